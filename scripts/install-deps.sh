@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the game needs, and only those that are missing.
+# Usage: scripts/install-deps.sh [build] [run] [check]   (no argument: all three sets)
+set -euo pipefail
+
+build_pkgs=(cmake ninja-build g++ pkg-config clang-format qt6-base-dev qt6-svg-dev libsdl2-mixer-dev
+  libgtest-dev libbenchmark-dev)
+run_pkgs=(libqt6widgets6 libqt6svg6 qt6-qpa-plugins qt6-translations-l10n libsdl2-mixer-2.0-0
+  timgm6mb-soundfont fonts-ipafont-gothic fonts-liberation)
+check_pkgs=(xvfb xauth xdotool imagemagick x11-utils)
+
+sets=("$@")
+[ ${#sets[@]} -eq 0 ] && sets=(build run check)
+
+wanted=()
+for set in "${sets[@]}"; do
+  case "$set" in
+    build) wanted+=("${build_pkgs[@]}") ;;
+    run) wanted+=("${run_pkgs[@]}") ;;
+    check) wanted+=("${check_pkgs[@]}") ;;
+    *) echo "unknown package set: $set (build, run or check)" >&2; exit 2 ;;
+  esac
+done
+
+missing=()
+for pkg in "${wanted[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
+  [ "$status" = "install ok installed" ] || missing+=("$pkg")
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+echo "Installing missing packages: ${missing[*]}"
+sudo_cmd=()
+if [ "$(id -u)" -ne 0 ]; then
+  sudo_cmd=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -qq
+"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,142 @@
+#include "board/board_model.h"
+
+#include <string>
+
+namespace pikarin {
+namespace {
+
+// Offsets of the eight directions in the flat cell array (x * 11 + y).
+constexpr int Step(int d) {
+  return kDx[d] * Cells::kSide + kDy[d];
+}
+constexpr int kStep[9] = {0,       Step(1), Step(2), Step(3), Step(4),
+                          Step(5), Step(6), Step(7), Step(8)};
+
+// Length of the run of `other` pieces from `at` in direction `d` that a piece of `own`
+// closes; 0 when the run is empty or ends on an empty or border cell. The border cells are
+// empty, so the walk never leaves the array.
+inline int ClosedRun(const Int* cells, int at, int d, Int own, Int other) {
+  int k = 1;
+  int cell = at + kStep[d];
+  if (cells[cell] != other) return 0;
+  do {
+    cell += kStep[d];
+    ++k;
+  } while (cells[cell] == other);
+  return cells[cell] == own ? k - 1 : 0;
+}
+
+}  // namespace
+
+void BoardModel::ScanMoves(Int colour) {
+  for (int i = 1; i <= kClearedEntries; ++i) {
+    MoveX[static_cast<std::size_t>(i)] = 0;
+    MoveY[static_cast<std::size_t>(i)] = 0;
+  }
+  const Int other = Other(colour);
+  const Int* cells = Board.data();
+  int count = 0;
+  for (int x = 1; x <= 8; ++x) {
+    for (int y = 1; y <= 8; ++y) {
+      const int at = x * Cells::kSide + y;
+      if (cells[at] != kEmpty) continue;
+      for (int d = 1; d <= 8; ++d) {
+        if (ClosedRun(cells, at, d, colour, other) > 0) {
+          ++count;
+          MoveX[static_cast<std::size_t>(count)] = static_cast<Int>(x);
+          MoveY[static_cast<std::size_t>(count)] = static_cast<Int>(y);
+          break;
+        }
+      }
+    }
+  }
+  MoveCount = static_cast<Int>(count);
+}
+
+void BoardModel::CountFlips(Int x, Int y, Int colour) {
+  if (MatchOver == kTrue) return;
+  const Int other = Other(colour);
+  const Int* cells = Board.data();
+  const int at = x * Cells::kSide + y;
+  int total = 0;
+  for (int d = 1; d <= 8; ++d) {
+    const int run = ClosedRun(cells, at, d, colour, other);
+    FlipCount[static_cast<std::size_t>(d)] = static_cast<Int>(run);
+    total += run;
+  }
+  FlipCount[0] = static_cast<Int>(total);
+}
+
+void BoardModel::PutStone(Int x, Int y, Int colour) {
+  if (MatchOver == kTrue) return;
+  if (ShowMoves != kTrue) {
+    Board(x, y) = colour;
+    return;
+  }
+  const int koma = KomaIndex(x, y);
+  // The old picture shrinks into the top-left corner of its image...
+  for (int n = 128; n >= 4; n -= 4) {
+    view_->SetPieceWidth(koma, n / 4);
+    view_->SetPieceHeight(koma, n / 4);
+    view_->AnimationFrame();
+  }
+  view_->SetPiecePicture(koma, PictureOfColour(colour));
+  view_->SetPieceVisible(koma, true);
+  Board(x, y) = colour;
+  // ...and the new colour grows out of it.
+  for (int n = 1; n <= 61; n += 4) {
+    view_->SetPieceWidth(koma, n / 2);
+    view_->SetPieceHeight(koma, n / 2);
+    view_->AnimationFrame();
+  }
+  view_->SetPieceWidth(koma, 32);
+  view_->SetPieceHeight(koma, 32);
+}
+
+void BoardModel::FlipStones(Int x, Int y, Int colour) {
+  for (int d = 1; d <= 8; ++d) {
+    const int count = FlipCount[static_cast<std::size_t>(d)];
+    for (int k = 1; k <= count; ++k) {
+      PutStone(static_cast<Int>(x + k * kDx[d]), static_cast<Int>(y + k * kDy[d]), colour);
+    }
+  }
+}
+
+void BoardModel::UpdateScore(Int colour) {
+  const auto mover = static_cast<std::size_t>(colour);
+  const auto other = static_cast<std::size_t>(Other(colour));
+  Score[mover] = static_cast<Int>(Score[mover] + FlipCount[0] + 1);
+  Score[other] = static_cast<Int>(Score[other] - FlipCount[0]);
+  Score[0] = static_cast<Int>(Score[2] + Score[1]);
+  ShowScores();
+}
+
+void BoardModel::NewBoard() {
+  for (int koma = 0; koma < 64; ++koma) {
+    view_->SetPiecePicture(koma, PiecePicture::Hint);
+    view_->SetPieceVisible(koma, false);
+  }
+  Board.Clear();
+  Board(4, 4) = kCpu;
+  Board(5, 4) = kPlayer;
+  Board(4, 5) = kPlayer;
+  Board(5, 5) = kCpu;
+  view_->SetPiecePicture(27, PiecePicture::Colour2);
+  view_->SetPiecePicture(28, PiecePicture::Colour1);
+  view_->SetPiecePicture(35, PiecePicture::Colour1);
+  view_->SetPiecePicture(36, PiecePicture::Colour2);
+  for (int koma : {27, 28, 35, 36}) view_->SetPieceVisible(koma, true);
+  Score[1] = 2;
+  Score[2] = 2;
+  ShowScores();
+  Turn = kPlayer;
+  Busy = kFalse;
+  view_->SetEnemyNamePlate(EnemyName);
+}
+
+void BoardModel::ShowScores() {
+  view_->SetScoreCaption(1, std::to_string(Score[1]));
+  view_->SetScoreCaption(2, std::to_string(Score[2]));
+}
+
+}  // namespace pikarin

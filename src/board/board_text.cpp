@@ -1,0 +1,77 @@
+#include "board/board_text.h"
+
+#include <stdexcept>
+#include <vector>
+
+namespace pikarin {
+
+std::optional<PositionError> ReadPosition(std::string_view text, Cells& cells) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const auto end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+
+  Cells read;
+  for (std::size_t row = 0; row < lines.size(); ++row) {
+    const int line_no = static_cast<int>(row) + 1;
+    if (row >= 8) {
+      return PositionError{line_no, "expected 8 lines, found " + std::to_string(lines.size())};
+    }
+    const std::string_view line = lines[row];
+    if (line.size() != 8) {
+      return PositionError{line_no, "expected 8 characters, found " + std::to_string(line.size())};
+    }
+    for (std::size_t col = 0; col < 8; ++col) {
+      const char ch = line[col];
+      Int value = 0;
+      if (ch == '1') {
+        value = kPlayer;
+      } else if (ch == '2') {
+        value = kCpu;
+      } else if (ch != '.') {
+        return PositionError{line_no, "column " + std::to_string(col + 1) + ": '" +
+                                          std::string(1, ch) + "' is not '.', '1' or '2'"};
+      }
+      read(static_cast<int>(col) + 1, line_no) = value;
+    }
+  }
+  if (lines.size() < 8) {
+    return PositionError{static_cast<int>(lines.size()) + 1,
+                         "expected 8 lines, found " + std::to_string(lines.size())};
+  }
+  cells = read;
+  return std::nullopt;
+}
+
+Cells PositionFromRows(std::initializer_list<std::string_view> rows) {
+  std::string text;
+  for (std::string_view row : rows) {
+    text.append(row);
+    text.push_back('\n');
+  }
+  Cells cells;
+  if (auto error = ReadPosition(text, cells)) {
+    throw std::invalid_argument("line " + std::to_string(error->line) + ": " + error->message);
+  }
+  return cells;
+}
+
+std::string PositionText(const Cells& cells) {
+  std::string text;
+  for (int y = 1; y <= 8; ++y) {
+    for (int x = 1; x <= 8; ++x) {
+      const Int value = cells(x, y);
+      text.push_back(value == kEmpty ? '.' : static_cast<char>('0' + value));
+    }
+    text.push_back('\n');
+  }
+  return text;
+}
+
+}  // namespace pikarin

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "board/board_model.h"
+
+namespace pikarin {
+
+// A position as text: 8 lines of 8 characters, '.' empty, '1' or '2' a piece, row 1 first,
+// column 1 leftmost. Used by the tools and by tests, so a test reads like the board it checks.
+struct PositionError {
+  int line = 0;  // 1-based line the problem was found on
+  std::string message;
+};
+
+// Reads `text` into `cells` (border cells left empty). Trailing empty lines are allowed.
+std::optional<PositionError> ReadPosition(std::string_view text, Cells& cells);
+
+// Cells built from 8 row strings; throws std::invalid_argument on a malformed position.
+Cells PositionFromRows(std::initializer_list<std::string_view> rows);
+
+std::string PositionText(const Cells& cells);
+
+}  // namespace pikarin

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string_view>
+
+namespace pikarin {
+
+// Which picture a piece image shows: the hint picture (empty squares) or the piece
+// picture of colour 1 or 2 as the current match has set them.
+enum class PiecePicture { Hint, Colour1, Colour2 };
+
+constexpr PiecePicture PictureOfColour(int colour) {
+  return colour == 1 ? PiecePicture::Colour1 : PiecePicture::Colour2;
+}
+
+// What the rules need of the screen. The main window implements it; tests record it;
+// the command-line tools ignore it.
+class BoardView {
+ public:
+  virtual ~BoardView() = default;
+
+  virtual void SetPiecePicture(int koma, PiecePicture picture) = 0;
+  virtual void SetPieceVisible(int koma, bool visible) = 0;
+  virtual void SetPieceWidth(int koma, int pixels) = 0;
+  virtual void SetPieceHeight(int koma, int pixels) = 0;
+  // Label5 (colour 1) or Label6 (colour 2).
+  virtual void SetScoreCaption(int colour, std::string_view text) = 0;
+  // Label8, the opponent's name plate.
+  virtual void SetEnemyNamePlate(std::string_view name) = 0;
+  // One frame of the placing animation: a yield to pending window events, paced so it can be seen.
+  virtual void AnimationFrame() = 0;
+  // A plain yield to pending window events.
+  virtual void Yield() = 0;
+};
+
+// A view that shows nothing, for searches and tools.
+class NullBoardView final : public BoardView {
+ public:
+  void SetPiecePicture(int, PiecePicture) override {}
+  void SetPieceVisible(int, bool) override {}
+  void SetPieceWidth(int, int) override {}
+  void SetPieceHeight(int, int) override {}
+  void SetScoreCaption(int, std::string_view) override {}
+  void SetEnemyNamePlate(std::string_view) override {}
+  void AnimationFrame() override {}
+  void Yield() override {}
+};
+
+}  // namespace pikarin

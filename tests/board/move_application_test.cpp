@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include "support/engine_fixture.h"
+
+namespace pikarin {
+namespace {
+
+const std::initializer_list<std::string_view> kOpening = {
+    "........", "........", "........", "...21...", "...12...", "........", "........", "........"};
+
+void PlayMove(BoardModel& board, Int x, Int y, Int colour) {
+  board.CountFlips(x, y, colour);
+  board.PutStone(x, y, colour);
+  board.FlipStones(x, y, colour);
+  board.UpdateScore(colour);
+}
+
+TEST(CountFlips, OpeningMoveTurnsOnePieceToTheRight) {
+  Engine engine;
+  engine.board.NewBoard();
+  engine.board.CountFlips(3, 4, 1);
+  const std::array<Int, 9> expected = {1, 0, 0, 0, 0, 1, 0, 0, 0};
+  EXPECT_EQ(engine.board.FlipCount, expected);
+
+  engine.board.PutStone(3, 4, 1);
+  engine.board.FlipStones(3, 4, 1);
+  engine.board.UpdateScore(1);
+  EXPECT_EQ(engine.board.Score, (std::array<Int, 3>{5, 4, 1}));
+  EXPECT_EQ(engine.view.label5, "4");
+  EXPECT_EQ(engine.view.label6, "1");
+  EXPECT_EQ(PositionText(engine.board.Board),
+            "........\n........\n........\n..111...\n...12...\n........\n........\n........\n");
+}
+
+TEST(CountFlips, RunReachingTheEdgeCountsNothing) {
+  Engine engine(PositionFromRows({"........", "........", "........", "........", "...12222",
+                                  "........", "........", "....1..."}));
+  engine.board.CountFlips(4, 5, 1);  // occupied square is not looked at itself
+  EXPECT_EQ(engine.board.FlipCount[5], 0);
+  engine.board.CountFlips(3, 5, 1);
+  EXPECT_EQ(engine.board.FlipCount[0], 0);
+}
+
+// The placing animation: 32 shrink frames of 32..1 pixels, the picture change and the cell
+// write, 16 grow frames of 0, 2 .. 30 pixels, then full size; width before height.
+TEST(PutStone, AnimatesShrinkPictureChangeAndGrowInOrder) {
+  Engine engine;
+  engine.board.NewBoard();
+  engine.view.ClearLog();
+  std::vector<Int> cell_at_frame;
+  engine.view.on_frame = [&] { cell_at_frame.push_back(engine.board.Board(6, 5)); };
+
+  engine.board.PutStone(6, 5, 2);
+
+  std::vector<std::string> expected;
+  const std::string koma = std::to_string(KomaIndex(6, 5));
+  const auto size = [&](int px) {
+    expected.push_back("w" + koma + "=" + std::to_string(px));
+    expected.push_back("h" + koma + "=" + std::to_string(px));
+  };
+  for (int px = 32; px >= 1; --px) {
+    size(px);
+    expected.push_back("frame");
+  }
+  expected.push_back("p" + koma + "=2");
+  expected.push_back("v" + koma + "=1");
+  for (int px = 0; px <= 30; px += 2) {
+    size(px);
+    expected.push_back("frame");
+  }
+  size(32);
+  EXPECT_EQ(engine.view.log, expected);
+
+  // The cell is written between the two loops, not before the shrink.
+  ASSERT_EQ(cell_at_frame.size(), 48u);
+  for (std::size_t frame = 0; frame < 32; ++frame) EXPECT_EQ(cell_at_frame[frame], 0) << frame;
+  for (std::size_t frame = 32; frame < 48; ++frame) EXPECT_EQ(cell_at_frame[frame], 2) << frame;
+}
+
+// A move turning pieces in three directions turns them direction by direction in table order
+// (up-left, up, up-right, left, right, ...), nearest first within a direction.
+TEST(FlipStones, TurnsDirectionByDirectionNearestFirst) {
+  Engine engine(PositionFromRows({"1..1....", ".2.2....", "..22....", "....21..", "........",
+                                  "........", "........", "........"}));
+  engine.board.CountFlips(4, 4, 1);
+  EXPECT_EQ(engine.board.FlipCount, (std::array<Int, 9>{5, 2, 2, 0, 0, 1, 0, 0, 0}));
+  engine.view.ClearLog();
+  engine.board.FlipStones(4, 4, 1);
+
+  std::vector<int> turned;
+  for (const std::string& entry : engine.view.log) {
+    if (entry.rfind("p", 0) == 0) turned.push_back(std::stoi(entry.substr(1)));
+  }
+  EXPECT_EQ(turned, (std::vector<int>{KomaIndex(3, 3), KomaIndex(2, 2), KomaIndex(4, 3),
+                                      KomaIndex(4, 2), KomaIndex(5, 4)}));
+  EXPECT_EQ(engine.view.frames, 5 * 48);
+  EXPECT_EQ(engine.board.Board(4, 4), 0) << "FlipStones does not place the piece itself";
+}
+
+TEST(PutStone, WithMovesHiddenChangesOnlyTheBoard) {
+  Engine engine;
+  engine.board.NewBoard();
+  engine.board.ShowMoves = kFalse;
+  engine.view.ClearLog();
+  engine.board.CountFlips(3, 4, 1);
+  engine.board.PutStone(3, 4, 1);
+  engine.board.FlipStones(3, 4, 1);
+  EXPECT_TRUE(engine.view.log.empty());
+  EXPECT_EQ(engine.board.Board(3, 4), 1);
+  EXPECT_EQ(engine.board.Board(4, 4), 1);
+  EXPECT_EQ(engine.view.label5, "2");
+
+  engine.board.UpdateScore(1);
+  EXPECT_EQ(engine.view.label5, "4");
+  EXPECT_EQ(engine.view.label6, "1");
+}
+
+TEST(MatchOver, LeavesCountsAndBoardUntouched) {
+  Engine engine;
+  engine.board.NewBoard();
+  engine.board.CountFlips(5, 6, 1);  // a real count to be kept
+  const auto kept = engine.board.FlipCount;
+  const Cells before = engine.board.Board;
+  engine.board.MatchOver = kTrue;
+  engine.view.ClearLog();
+
+  engine.board.CountFlips(3, 4, 1);
+  EXPECT_EQ(engine.board.FlipCount, kept);
+  engine.board.PutStone(3, 4, 1);
+  engine.board.FlipStones(3, 4, 1);
+  EXPECT_EQ(engine.board.Board, before);
+  EXPECT_TRUE(engine.view.log.empty());
+}
+
+TEST(NewBoard, ResetsAFinishedMatchToTheOpening) {
+  Engine engine;
+  engine.board.EnemyName = "カビ隊長";
+  engine.board.NewBoard();
+  PlayMove(engine.board, 3, 4, 1);
+  PlayMove(engine.board, 3, 3, 2);
+  engine.board.Turn = 2;
+  engine.board.Busy = kTrue;
+  engine.board.MatchOver = kTrue;
+  engine.board.ShowMoves = kFalse;
+  engine.board.ScanMoves(1);
+  const auto moves = engine.board.MoveCount;
+  const auto flips = engine.board.FlipCount;
+  engine.view.ClearLog();
+
+  engine.board.NewBoard();
+
+  EXPECT_EQ(PositionText(engine.board.Board), PositionText(PositionFromRows(kOpening)));
+  EXPECT_EQ(engine.view.VisibleCount(), 4);
+  for (int koma : {27, 28, 35, 36}) EXPECT_TRUE(engine.view.pieces[koma].visible) << koma;
+  EXPECT_EQ(engine.view.pieces[27].picture, PiecePicture::Colour2);
+  EXPECT_EQ(engine.view.pieces[28].picture, PiecePicture::Colour1);
+  EXPECT_EQ(engine.view.pieces[35].picture, PiecePicture::Colour1);
+  EXPECT_EQ(engine.view.pieces[36].picture, PiecePicture::Colour2);
+  EXPECT_EQ(engine.view.pieces[0].picture, PiecePicture::Hint);
+  EXPECT_EQ(engine.board.Score[1], 2);
+  EXPECT_EQ(engine.board.Score[2], 2);
+  EXPECT_EQ(engine.board.Score[0], 6) << "the total is left as it was";
+  EXPECT_EQ(engine.view.label5, "2");
+  EXPECT_EQ(engine.view.label6, "2");
+  EXPECT_EQ(engine.view.label8, "カビ隊長");
+  EXPECT_EQ(engine.board.Turn, 1);
+  EXPECT_EQ(engine.board.Busy, 0);
+  // Not a match counter: left for their owners.
+  EXPECT_EQ(engine.board.MatchOver, kTrue);
+  EXPECT_EQ(engine.board.ShowMoves, kFalse);
+  EXPECT_EQ(engine.board.MoveCount, moves);
+  EXPECT_EQ(engine.board.FlipCount, flips);
+  EXPECT_EQ(engine.view.frames + engine.view.yields, 0) << "no animation, no yield";
+}
+
+}  // namespace
+}  // namespace pikarin

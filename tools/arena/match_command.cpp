@@ -1,0 +1,246 @@
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <random>
+#include <sstream>
+
+#include "commands.h"
+#include "opponents/opponents.h"
+
+namespace pikarin {
+namespace {
+
+// A player: 1..4 the opponents of those stages, 0 the random mover.
+struct Player {
+  Int stage = 0;
+  std::string name;
+};
+
+std::optional<Player> ParsePlayer(const std::string& text) {
+  if (text == "random") return Player{0, "random"};
+  if (text.size() == 1 && text[0] >= '1' && text[0] <= '4') {
+    return Player{static_cast<Int>(text[0] - '0'), "cpu" + text};
+  }
+  return std::nullopt;
+}
+
+struct Opening {
+  Cells cells;
+  Int to_move = kPlayer;
+};
+
+class Game {
+ public:
+  Game(const Opening& opening, std::mt19937& rng) : rng_(rng) {
+    board_.Board = opening.cells;
+    board_.Turn = opening.to_move;
+    board_.ShowMoves = kTrue;
+    board_.Score = {0, 0, 0};
+    for (int x = 1; x <= 8; ++x) {
+      for (int y = 1; y <= 8; ++y) {
+        const Int cell = board_.Board(x, y);
+        if (cell != kEmpty) ++board_.Score[static_cast<std::size_t>(cell)];
+      }
+    }
+  }
+
+  // Scans for the side to move, passing it to the other side when it has no move.
+  // False when neither side can move: the game is over.
+  bool PrepareTurn() {
+    board_.ScanMoves(board_.Turn);
+    if (board_.MoveCount > 0) return true;
+    board_.ScanMoves(Other(board_.Turn));
+    if (board_.MoveCount == 0) return false;
+    board_.Turn = Other(board_.Turn);
+    return true;
+  }
+
+  void Play(const Player& player) {
+    const Int colour = board_.Turn;
+    if (player.stage == 0) {
+      std::uniform_int_distribution<int> pick(1, board_.MoveCount);
+      const auto at = static_cast<std::size_t>(pick(rng_));
+      const Int x = board_.MoveX[at];
+      const Int y = board_.MoveY[at];
+      board_.CountFlips(x, y, colour);
+      board_.PutStone(x, y, colour);
+      board_.FlipStones(x, y, colour);
+    } else {
+      opponents_.PlayStage(player.stage, colour);
+      opponents_.EvaluationText.clear();
+    }
+    board_.UpdateScore(colour);
+    board_.Turn = Other(colour);
+  }
+
+  Opening Position() const { return {board_.Board, board_.Turn}; }
+  Int Score(Int colour) const { return board_.Score[static_cast<std::size_t>(colour)]; }
+
+ private:
+  std::mt19937& rng_;
+  NullBoardView view_;
+  SilentWavePlayer sound_;
+  BoardModel board_{view_};
+  Opponents opponents_{board_, sound_};
+};
+
+Opening StartingPosition() {
+  NullBoardView view;
+  BoardModel board(view);
+  board.NewBoard();
+  return {board.Board, board.Turn};
+}
+
+// `plies` random moves from the start; redrawn in the rare case the game ends early.
+Opening RandomOpening(int plies, std::mt19937& rng) {
+  const Player random{0, "random"};
+  for (;;) {
+    Game game(StartingPosition(), rng);
+    int played = 0;
+    while (played < plies && game.PrepareTurn()) {
+      game.Play(random);
+      ++played;
+    }
+    if (played == plies && game.PrepareTurn()) return game.Position();
+  }
+}
+
+struct Tally {
+  int wins = 0, draws = 0, losses = 0;
+  long difference = 0;
+  int Games() const { return wins + draws + losses; }
+  void Add(int own, int theirs) {
+    if (own > theirs) ++wins;
+    if (own == theirs) ++draws;
+    if (own < theirs) ++losses;
+    difference += own - theirs;
+  }
+  void Add(const Tally& other) {
+    wins += other.wins;
+    draws += other.draws;
+    losses += other.losses;
+    difference += other.difference;
+  }
+  double AverageDifference() const {
+    return Games() == 0 ? 0.0 : static_cast<double>(difference) / Games();
+  }
+};
+
+std::optional<int> ParseCount(const std::string& text, int low, int high) {
+  int value = 0;
+  std::istringstream in(text);
+  if (!(in >> value) || !in.eof() || value < low || value > high) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+int RunMatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  std::vector<Player> players;
+  int openings = 20;
+  int plies = 8;
+  int seed = 1;
+  std::string player_list = "random,1,2,3,4";
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& flag = args[i];
+    if (i + 1 >= args.size()) {
+      err << "arena match: '" << flag << "' needs a value\n";
+      return 2;
+    }
+    const std::string& value = args[++i];
+    std::optional<int> number;
+    if (flag == "--players") {
+      player_list = value;
+      continue;
+    }
+    if (flag == "--openings") number = ParseCount(value, 0, 100000);
+    if (flag == "--plies") number = ParseCount(value, 1, 50);
+    if (flag == "--seed") number = ParseCount(value, 0, 2147483647);
+    if (flag != "--openings" && flag != "--plies" && flag != "--seed") {
+      err << "arena match: unexpected argument '" << flag << "'\n";
+      return 2;
+    }
+    if (!number) {
+      err << "arena match: bad value '" << value << "' for " << flag << "\n";
+      return 2;
+    }
+    (flag == "--openings" ? openings : flag == "--plies" ? plies : seed) = *number;
+  }
+  std::istringstream list(player_list);
+  for (std::string name; std::getline(list, name, ',');) {
+    const auto player = ParsePlayer(name);
+    if (!player) {
+      err << "arena match: unknown player '" << name << "' (random, 1, 2, 3 or 4)\n";
+      return 2;
+    }
+    players.push_back(*player);
+  }
+  if (players.size() < 2) {
+    err << "arena match: name at least two players\n";
+    return 2;
+  }
+
+  std::mt19937 rng(static_cast<std::mt19937::result_type>(seed));
+  std::vector<Opening> starts = {StartingPosition()};
+  for (int i = 0; i < openings; ++i) starts.push_back(RandomOpening(plies, rng));
+
+  // tallies[a][b]: how player a fared against player b, from a's side.
+  std::map<std::size_t, std::map<std::size_t, Tally>> tallies;
+  for (std::size_t a = 0; a < players.size(); ++a) {
+    for (std::size_t b = 0; b < players.size(); ++b) {
+      if (a == b) continue;
+      for (const Opening& start : starts) {
+        // a plays colour 1 here; the pairing (b, a) gives a the other colour.
+        Game game(start, rng);
+        while (game.PrepareTurn()) {
+          const Int colour = game.Position().to_move;
+          game.Play(colour == kPlayer ? players[a] : players[b]);
+        }
+        tallies[a][b].Add(game.Score(kPlayer), game.Score(kCpu));
+        tallies[b][a].Add(game.Score(kCpu), game.Score(kPlayer));
+      }
+    }
+  }
+
+  out << "arena match: " << starts.size() << " openings (the opening position and " << openings
+      << " random openings of " << plies << " plies, seed " << seed
+      << "), each pairing played with both colours\n";
+  out << "cells: wins-draws-losses (average piece difference)\n\n";
+  char cell[64];
+  std::snprintf(cell, sizeof cell, "%-8s", "");
+  out << cell;
+  for (const Player& p : players) {
+    std::snprintf(cell, sizeof cell, " %-20s", ("vs " + p.name).c_str());
+    out << cell;
+  }
+  out << " total\n";
+  for (std::size_t a = 0; a < players.size(); ++a) {
+    std::snprintf(cell, sizeof cell, "%-8s", players[a].name.c_str());
+    out << cell;
+    Tally total;
+    for (std::size_t b = 0; b < players.size(); ++b) {
+      if (a == b) {
+        std::snprintf(cell, sizeof cell, " %-20s", "-");
+      } else {
+        const Tally& t = tallies[a][b];
+        total.Add(t);
+        std::snprintf(cell, sizeof cell, " %d-%d-%d (%+.1f)", t.wins, t.draws, t.losses,
+                      t.AverageDifference());
+        std::string padded = cell;
+        padded.resize(std::max<std::size_t>(padded.size(), 21), ' ');
+        out << padded;
+        continue;
+      }
+      out << cell;
+    }
+    std::snprintf(cell, sizeof cell, " %d-%d-%d (%+.1f), %.0f%% won", total.wins, total.draws,
+                  total.losses, total.AverageDifference(),
+                  total.Games() == 0 ? 0.0 : 100.0 * total.wins / total.Games());
+    out << cell << "\n";
+  }
+  return 0;
+}
+
+}  // namespace pikarin
