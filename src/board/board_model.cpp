@@ -1,5 +1,7 @@
 #include "board/board_model.h"
 
+#include <bit>
+#include <cstdint>
 #include <string>
 
 namespace pikarin {
@@ -28,27 +30,67 @@ inline int ClosedRun(const Int* cells, int at, int d, Int own, Int other) {
 
 }  // namespace
 
+// The scan runs after every move and once per candidate inside the final opponent's search,
+// so it works on 64-bit masks: bit (x - 1) * 8 + (y - 1), column after column, which makes
+// ascending bit order the list order (by column, then by row).
+namespace {
+
+using Mask = std::uint64_t;
+
+constexpr Mask kRow1 = 0x0101010101010101ULL;
+constexpr Mask kRow8 = 0x8080808080808080ULL;
+
+template <int dx, int dy>
+constexpr Mask Shift(Mask m) {
+  if constexpr (dy == 1) m &= ~kRow8;  // stepping down from row 8 would wrap to the next column
+  if constexpr (dy == -1) m &= ~kRow1;
+  constexpr int s = dx * 8 + dy;
+  if constexpr (s > 0) {
+    return m << s;
+  } else {
+    return m >> -s;
+  }
+}
+
+// Empty squares from which a run of `other` in the opposite direction ends on `own`.
+template <int dx, int dy>
+constexpr Mask MovesAlong(Mask own, Mask other, Mask empty) {
+  Mask run = Shift<dx, dy>(own) & other;
+  for (int k = 0; k < 5; ++k) run |= Shift<dx, dy>(run) & other;
+  return Shift<dx, dy>(run) & empty;
+}
+
+}  // namespace
+
 void BoardModel::ScanMoves(Int colour) {
   for (int i = 1; i <= kClearedEntries; ++i) {
     MoveX[static_cast<std::size_t>(i)] = 0;
     MoveY[static_cast<std::size_t>(i)] = 0;
   }
-  const Int other = Other(colour);
+  const Int other_colour = Other(colour);
+  Mask own = 0;
+  Mask other = 0;
   const Int* cells = Board.data();
-  int count = 0;
   for (int x = 1; x <= 8; ++x) {
     for (int y = 1; y <= 8; ++y) {
-      const int at = x * Cells::kSide + y;
-      if (cells[at] != kEmpty) continue;
-      for (int d = 1; d <= 8; ++d) {
-        if (ClosedRun(cells, at, d, colour, other) > 0) {
-          ++count;
-          MoveX[static_cast<std::size_t>(count)] = static_cast<Int>(x);
-          MoveY[static_cast<std::size_t>(count)] = static_cast<Int>(y);
-          break;
-        }
-      }
+      const Int cell = cells[x * Cells::kSide + y];
+      const int bit = (x - 1) * 8 + (y - 1);
+      own |= static_cast<Mask>(cell == colour) << bit;
+      other |= static_cast<Mask>(cell == other_colour) << bit;
     }
+  }
+  const Mask empty = ~(own | other);
+  Mask moves = MovesAlong<-1, -1>(own, other, empty) | MovesAlong<0, -1>(own, other, empty) |
+               MovesAlong<1, -1>(own, other, empty) | MovesAlong<-1, 0>(own, other, empty) |
+               MovesAlong<1, 0>(own, other, empty) | MovesAlong<-1, 1>(own, other, empty) |
+               MovesAlong<0, 1>(own, other, empty) | MovesAlong<1, 1>(own, other, empty);
+  int count = 0;
+  while (moves != 0) {
+    const int bit = std::countr_zero(moves);
+    moves &= moves - 1;
+    ++count;
+    MoveX[static_cast<std::size_t>(count)] = static_cast<Int>(bit / 8 + 1);
+    MoveY[static_cast<std::size_t>(count)] = static_cast<Int>(bit % 8 + 1);
   }
   MoveCount = static_cast<Int>(count);
 }
