@@ -1,0 +1,85 @@
+#include "platform/audio_device.h"
+
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <utility>
+#include <vector>
+
+namespace pikarin::platform {
+namespace {
+
+enum class DeviceState { NotTried, Open, Failed };
+
+DeviceState g_state = DeviceState::NotTried;
+int g_open_attempts = 0;
+std::vector<std::function<void()>> g_close_listeners;
+
+constexpr int kFrequency = 44100;
+constexpr int kChannels = 2;
+// About 12 ms at 44.1 kHz: an effect starts together with the click or move that caused it.
+constexpr int kBufferFrames = 512;
+
+// The General MIDI soundfont the music was written for (Debian's timgm6mb-soundfont). Without
+// it SDL_mixer picks whatever it finds, which may be a far larger bank with other balances.
+constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+void ChooseSoundFont() {
+  const char* from_environment = std::getenv("SDL_SOUNDFONTS");
+  if (from_environment != nullptr && *from_environment != '\0') return;
+  std::error_code error;
+  if (std::filesystem::is_regular_file(kSoundFont, error)) Mix_SetSoundFonts(kSoundFont);
+}
+
+bool OpenDevice() {
+  ++g_open_attempts;
+  SDL_SetMainReady();
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "ぴかりん大冒険");
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, kBufferFrames) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  ChooseSoundFont();
+  return true;
+}
+
+}  // namespace
+
+bool EnsureAudioDevice() {
+  if (g_state == DeviceState::NotTried) {
+    g_state = OpenDevice() ? DeviceState::Open : DeviceState::Failed;
+  }
+  return g_state == DeviceState::Open;
+}
+
+void AddAudioCloseListener(std::function<void()> listener) {
+  g_close_listeners.push_back(std::move(listener));
+}
+
+void CloseAudioDevice() {
+  if (g_state != DeviceState::Open) return;
+  for (const auto& listener : g_close_listeners) listener();
+  Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  // Closed for good: at program end nothing may reopen it.
+  g_state = DeviceState::Failed;
+}
+
+void ResetAudioDeviceForTests() {
+  CloseAudioDevice();
+  g_state = DeviceState::NotTried;
+  g_open_attempts = 0;
+}
+
+int AudioOpenAttempts() {
+  return g_open_attempts;
+}
+
+}  // namespace pikarin::platform

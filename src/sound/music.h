@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+namespace pikarin {
+
+// The background music: one MIDI piece at a time from the asset folder, played through
+// SDL_mixer's FluidSynth with the General MIDI soundfont. Every failure (missing file, no
+// audio device, no soundfont) is silent and the game goes on without music. Effects are not
+// affected by any of these.
+
+// Loads `name` ("spain.mid"), replacing (and stopping) the piece loaded before. If it cannot be
+// loaded, no piece is loaded afterwards. The loop setting goes back to playing once.
+void MTReadFile(std::string_view name);
+
+// Plays the loaded piece from its beginning, also after MTStop.
+void MTPlay();
+
+// Sets how often the piece plays: -1 (any negative) loops endlessly; 0 or 1 plays once, n
+// plays n times. The game calls it right after MTPlay; a piece already playing restarts from
+// its beginning with the new setting (it has only just begun, so no one hears it).
+void MTSetLoop(int count);
+
+// Silences the music at once; the piece stays loaded for the next MTPlay.
+void MTStop();
+
+}  // namespace pikarin

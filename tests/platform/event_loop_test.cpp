@@ -1,0 +1,143 @@
+#include "platform/event_loop.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <optional>
+
+namespace pikarin::platform {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Counts the events of one custom type posted to it.
+class EventCounter : public QObject {
+ public:
+  static constexpr QEvent::Type kType = QEvent::User;
+  bool event(QEvent* e) override {
+    if (e->type() != kType) return QObject::event(e);
+    ++count;
+    return true;
+  }
+  int count = 0;
+};
+
+template <typename Duration>
+double Ms(Duration duration) {
+  return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+double MillisecondsSince(Clock::time_point start) {
+  return Ms(Clock::now() - start);
+}
+
+TEST(TestClockTest, RecordsSleepsInOrderAndTakesNoTime) {
+  TestClock clock;
+  const auto start = Clock::now();
+  Sleep(500);
+  Sleep(1000);
+  Sleep(2000);
+  EXPECT_EQ(clock.Sleeps(), (std::vector<std::int32_t>{500, 1000, 2000}));
+  EXPECT_LT(MillisecondsSince(start), 500.0);  // a real sleep could never be this short
+}
+
+TEST(TestClockTest, CountsEachKindOfYieldAndStillHandlesEvents) {
+  TestClock clock;
+  EventCounter counter;
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::postEvent(&counter, new QEvent(EventCounter::kType));
+    AnimationFrameYield();
+  }
+  for (int k = 0; k <= 100000; ++k) IdlePassYield();
+  Yield();
+  EXPECT_EQ(counter.count, 3);
+  EXPECT_EQ(clock.AnimationFrames(), 3);
+  EXPECT_EQ(clock.IdlePasses(), 100001);
+  EXPECT_EQ(clock.Yields(), 3 + 100001 + 1);
+  clock.Clear();
+  EXPECT_TRUE(clock.Sleeps().empty());
+  EXPECT_EQ(clock.Yields(), 0);
+}
+
+TEST(SleepTest, BlocksForTheTimeAskedWithoutHandlingEvents) {
+  EventCounter counter;
+  QCoreApplication::postEvent(&counter, new QEvent(EventCounter::kType));
+  const auto start = Clock::now();
+  Sleep(120);
+  EXPECT_GE(MillisecondsSince(start), 120.0);
+  EXPECT_EQ(counter.count, 0) << "a sleep must leave window events alone";
+  Yield();
+  EXPECT_EQ(counter.count, 1);
+}
+
+TEST(SleepTest, ZeroOrNegativeReturnsAtOnce) {
+  const auto start = Clock::now();
+  Sleep(0);
+  Sleep(-5);
+  EXPECT_LT(MillisecondsSince(start), 50.0);
+}
+
+TEST(YieldTest, HandlesPostedEventsAndDueTimers) {
+  EventCounter counter;
+  bool fired = false;
+  QTimer::singleShot(0, [&] { fired = true; });
+  QCoreApplication::postEvent(&counter, new QEvent(EventCounter::kType));
+  Yield();
+  EXPECT_EQ(counter.count, 1);
+  EXPECT_TRUE(fired);
+}
+
+TEST(PacingTest, AnimationFramesLastAtLeastTheirMinimum) {
+  const auto start = Clock::now();
+  for (int frame = 0; frame < 48; ++frame) AnimationFrameYield();
+  const double elapsed = MillisecondsSince(start);
+  std::printf("48 animation frames: %.1f ms\n", elapsed);
+  EXPECT_GE(elapsed, 48 * Ms(kAnimationFrameMinimum));
+}
+
+// A run of passes is paced in batches; only its last, unfinished millisecond may go unwaited.
+TEST(PacingTest, IdlePassesLastAtLeastTheirMinimumAsARun) {
+  for (const int passes : {1000, 20000}) {
+    const auto start = Clock::now();
+    for (int k = 0; k < passes; ++k) IdlePassYield();
+    const double elapsed = MillisecondsSince(start);
+    const double minimum = passes * Ms(kIdlePassMinimum);
+    std::printf("%d idle passes: %.1f ms (minimum %.1f ms)\n", passes, elapsed, minimum);
+    EXPECT_GE(elapsed, minimum - 1.0) << passes << " passes";
+  }
+}
+
+TEST(PacingTest, WindowEventsAreHandledDuringAPacedFrame) {
+  EventCounter counter;
+  bool zero_timer = false;
+  bool late_timer = false;
+  QTimer::singleShot(0, [&] { zero_timer = true; });
+  // Due in the middle of the frame's wait, so only a wait that handles events sees it.
+  QTimer::singleShot(2, Qt::PreciseTimer, [&] {
+    late_timer = true;
+    QCoreApplication::postEvent(&counter, new QEvent(EventCounter::kType));
+  });
+  AnimationFrameYield();
+  EXPECT_TRUE(zero_timer);
+  EXPECT_TRUE(late_timer);
+  EXPECT_EQ(counter.count, 1);
+}
+
+TEST(PacingTest, WindowEventsAreHandledDuringPacedIdlePasses) {
+  const auto start = Clock::now();
+  std::optional<Clock::time_point> fired_at;
+  QTimer::singleShot(10, Qt::PreciseTimer, [&] { fired_at = Clock::now(); });
+  for (int k = 0; k < 5000; ++k) IdlePassYield();  // about 50 ms
+  const auto end = Clock::now();
+  ASSERT_TRUE(fired_at.has_value());
+  EXPECT_LT(*fired_at, end) << "handled only after the run";
+  EXPECT_GE(*fired_at - start, std::chrono::milliseconds(10));
+}
+
+}  // namespace
+}  // namespace pikarin::platform

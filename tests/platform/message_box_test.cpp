@@ -1,0 +1,120 @@
+#include "platform/message_box.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+#include <functional>
+
+namespace pikarin::platform {
+namespace {
+
+const QString kGameTitle = QStringLiteral("ぴかりん大冒険");
+
+TEST(ScriptedMessageBoxesTest, AnswersInOrderAndRecordsWhatWasAsked) {
+  ScriptedMessageBoxes script({MessageAnswer::No, MessageAnswer::Yes});
+  EXPECT_FALSE(AskYesNo(QStringLiteral("終了しますか?")));
+  EXPECT_TRUE(AskYesNo(QStringLiteral("終了しますか？"), QStringLiteral("別の題")));
+  ShowMessage(QStringLiteral("自力でも発見可能です。"));
+
+  ASSERT_EQ(script.Requests().size(), 3u);
+  EXPECT_EQ(script.Requests()[0].text, QStringLiteral("終了しますか?"));
+  EXPECT_EQ(script.Requests()[0].title, kGameTitle);
+  EXPECT_EQ(script.Requests()[0].buttons, MessageButtons::YesNo);
+  EXPECT_EQ(script.Requests()[1].title, QStringLiteral("別の題"));
+  EXPECT_EQ(script.Requests()[2].buttons, MessageButtons::Ok);
+  // The OK box came after the answers ran out: it still gets its only answer, but it is counted.
+  EXPECT_EQ(script.Unanswered(), 1);
+}
+
+TEST(ScriptedMessageBoxesTest, RunOutAnswersAreTheSafeOnes) {
+  ScriptedMessageBoxes script;
+  EXPECT_EQ(ShowMessageBox(QStringLiteral("q"), MessageButtons::YesNo), MessageAnswer::No);
+  EXPECT_EQ(ShowMessageBox(QStringLiteral("m"), MessageButtons::Ok), MessageAnswer::Ok);
+  EXPECT_EQ(script.Unanswered(), 2);
+}
+
+TEST(BeepTest, CounterSeesEveryBeep) {
+  ScopedBeepCounter beeps;
+  Beep();
+  Beep();
+  EXPECT_EQ(beeps.Count(), 2);
+}
+
+// Drives the real dialog: polls for the modal box, records what it shows and clicks a button.
+struct SeenBox {
+  QString title;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::Information;
+  QStringList buttons;
+};
+
+SeenBox ShowAndClick(const std::function<void()>& show, const QString& button_to_click) {
+  SeenBox seen;
+  QTimer poll;
+  poll.setInterval(10);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    poll.stop();
+    seen.title = box->windowTitle();
+    seen.text = box->text();
+    seen.icon = box->icon();
+    QAbstractButton* target = nullptr;
+    for (QAbstractButton* button : box->buttons()) {
+      seen.buttons << button->text();
+      if (button->text() == button_to_click) target = button;
+    }
+    if (target != nullptr) {
+      target->click();
+    } else {
+      box->reject();
+    }
+  });
+  poll.start();
+  show();
+  return seen;
+}
+
+TEST(RealMessageBoxTest, YesNoBoxShowsJapaneseButtonsAndReturnsTheClickedOne) {
+  struct Case {
+    const char* click;
+    MessageAnswer expected;
+  };
+  for (const Case& c : {Case{"はい", MessageAnswer::Yes}, Case{"いいえ", MessageAnswer::No}}) {
+    MessageAnswer answer = MessageAnswer::Ok;
+    const SeenBox seen = ShowAndClick(
+        [&] { answer = ShowMessageBox(QStringLiteral("終了しますか?"), MessageButtons::YesNo); },
+        QString::fromUtf8(c.click));
+    EXPECT_EQ(answer, c.expected) << c.click;
+    EXPECT_EQ(seen.title, kGameTitle);
+    EXPECT_EQ(seen.text, QStringLiteral("終了しますか?"));
+    EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(seen.buttons.size(), 2);
+    EXPECT_TRUE(seen.buttons.contains(QStringLiteral("はい")));
+    EXPECT_TRUE(seen.buttons.contains(QStringLiteral("いいえ")));
+  }
+}
+
+TEST(RealMessageBoxTest, ClosingAYesNoBoxWithoutChoosingIsNo) {
+  MessageAnswer answer = MessageAnswer::Yes;
+  ShowAndClick([&] { answer = ShowMessageBox(QStringLiteral("?"), MessageButtons::YesNo); },
+               QString());
+  EXPECT_EQ(answer, MessageAnswer::No);
+}
+
+TEST(RealMessageBoxTest, OkBoxBreaksLinesAtCarriageReturnsAndKeepsAGivenTitle) {
+  const SeenBox seen =
+      ShowAndClick([] { ShowMessage(QStringLiteral("一行目\r二行目"), QStringLiteral("題")); },
+                   QStringLiteral("OK"));
+  EXPECT_EQ(seen.title, QStringLiteral("題"));
+  EXPECT_EQ(seen.text, QStringLiteral("一行目\n二行目"));
+  EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+  EXPECT_EQ(seen.buttons, QStringList{QStringLiteral("OK")});
+}
+
+}  // namespace
+}  // namespace pikarin::platform

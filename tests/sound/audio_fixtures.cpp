@@ -1,0 +1,173 @@
+#include "audio_fixtures.h"
+
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <numbers>
+#include <random>
+#include <thread>
+
+#include "platform/audio_device.h"
+
+namespace pikarin::testing_audio {
+namespace fs = std::filesystem;
+namespace {
+
+fs::path FreshDir(const char* prefix) {
+  auto dir = fs::temp_directory_path() / (prefix + std::to_string(std::random_device{}()));
+  fs::create_directories(dir);
+  return dir;
+}
+
+void PutLittle(std::string& out, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+}
+
+void PutBig(std::string& out, std::uint32_t value, int bytes) {
+  for (int i = bytes - 1; i >= 0; --i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+}
+
+void PutVarLen(std::string& out, std::uint32_t value) {
+  std::string bytes(1, static_cast<char>(value & 0x7f));
+  while ((value >>= 7) != 0) bytes.insert(bytes.begin(), static_cast<char>(0x80 | (value & 0x7f)));
+  out += bytes;
+}
+
+}  // namespace
+
+GeneratedAssets::GeneratedAssets() : dir_(FreshDir("pikarin-sound-")), assets_(dir_) {}
+
+GeneratedAssets::~GeneratedAssets() {
+  std::error_code error;
+  fs::remove_all(dir_, error);
+}
+
+void GeneratedAssets::WriteBytes(const std::string& name, const std::string& bytes) {
+  std::ofstream(dir_ / name, std::ios::binary) << bytes;
+}
+
+void GeneratedAssets::WriteTone(const std::string& name, double hertz, double seconds,
+                                std::int16_t amplitude) {
+  constexpr std::uint32_t kRate = 44100;
+  const auto frames = static_cast<std::uint32_t>(seconds * kRate);
+  std::string data;
+  for (std::uint32_t i = 0; i < frames; ++i) {
+    const double phase = 2.0 * std::numbers::pi * hertz * i / kRate;
+    PutLittle(data, static_cast<std::uint16_t>(std::lround(amplitude * std::sin(phase))), 2);
+  }
+  std::string wav = "RIFF";
+  PutLittle(wav, static_cast<std::uint32_t>(36 + data.size()), 4);
+  wav += "WAVEfmt ";
+  PutLittle(wav, 16, 4);
+  PutLittle(wav, 1, 2);  // PCM
+  PutLittle(wav, 1, 2);  // mono
+  PutLittle(wav, kRate, 4);
+  PutLittle(wav, kRate * 2, 4);
+  PutLittle(wav, 2, 2);
+  PutLittle(wav, 16, 2);
+  wav += "data";
+  PutLittle(wav, static_cast<std::uint32_t>(data.size()), 4);
+  WriteBytes(name, wav + data);
+}
+
+void GeneratedAssets::WriteMelody(const std::string& name, double note_seconds,
+                                  double piece_seconds) {
+  // 480 ticks a quarter at the default 120 beats a minute: 960 ticks a second.
+  const auto ticks = [](double seconds) { return static_cast<std::uint32_t>(seconds * 960); };
+  std::string track;
+  PutVarLen(track, 0);
+  track += "\xC0\x13";  // church organ: sounds while held, stops soon after release
+  PutVarLen(track, 0);
+  track += "\x90\x45\x64";  // A4 on
+  PutVarLen(track, ticks(note_seconds));
+  track += "\x80\x45\x40";  // A4 off
+  PutVarLen(track, ticks(piece_seconds - note_seconds));
+  track += std::string("\xFF\x2F\x00", 3);  // end of track
+  std::string midi = "MThd";
+  PutBig(midi, 6, 4);
+  PutBig(midi, 0, 2);  // format 0
+  PutBig(midi, 1, 2);
+  PutBig(midi, 480, 2);
+  midi += "MTrk";
+  PutBig(midi, static_cast<std::uint32_t>(track.size()), 4);
+  WriteBytes(name, midi + track);
+}
+
+DiskAudio::DiskAudio() : file_(FreshDir("pikarin-disk-") / "out.raw") {
+  if (const char* driver = std::getenv("SDL_AUDIODRIVER")) {
+    had_driver_ = true;
+    previous_driver_ = driver;
+  }
+  platform::ResetAudioDeviceForTests();
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", file_.c_str(), 1);
+}
+
+DiskAudio::~DiskAudio() {
+  platform::ResetAudioDeviceForTests();
+  if (had_driver_) {
+    setenv("SDL_AUDIODRIVER", previous_driver_.c_str(), 1);
+  } else {
+    unsetenv("SDL_AUDIODRIVER");
+  }
+  unsetenv("SDL_DISKAUDIOFILE");
+  std::error_code error;
+  fs::remove_all(file_.parent_path(), error);
+}
+
+bool DiskAudio::Open() {
+  if (!platform::EnsureAudioDevice()) return false;
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&frequency_, &format, &channels_) == 0 || format != AUDIO_S16SYS) return false;
+  return true;
+}
+
+std::size_t DiskAudio::FramesWritten() const {
+  std::error_code error;
+  const auto bytes = fs::file_size(file_, error);
+  return error ? 0 : bytes / (2 * static_cast<std::size_t>(channels_));
+}
+
+std::size_t DiskAudio::Frames(std::chrono::milliseconds time) const {
+  return static_cast<std::size_t>(time.count()) * static_cast<std::size_t>(frequency_) / 1000;
+}
+
+std::vector<int> DiskAudio::Finish() {
+  platform::ResetAudioDeviceForTests();
+  std::ifstream in(file_, std::ios::binary);
+  std::vector<int> frames;
+  std::int16_t sample[8] = {};
+  const auto frame_bytes = static_cast<std::streamsize>(2 * channels_);
+  while (channels_ > 0 && channels_ <= 8 && in.read(reinterpret_cast<char*>(sample), frame_bytes)) {
+    int loudest = 0;
+    for (int c = 0; c < channels_; ++c) loudest = std::max(loudest, std::abs(int{sample[c]}));
+    frames.push_back(loudest);
+  }
+  return frames;
+}
+
+int Peak(const std::vector<int>& frames, std::size_t from, std::size_t to) {
+  to = std::min(to, frames.size());
+  int peak = 0;
+  for (std::size_t i = from; i < to; ++i) peak = std::max(peak, frames[i]);
+  return peak;
+}
+
+std::size_t LoudFrames(const std::vector<int>& frames, std::size_t from, std::size_t to,
+                       int threshold) {
+  to = std::min(to, frames.size());
+  std::size_t count = 0;
+  for (std::size_t i = from; i < to; ++i) count += frames[i] > threshold ? 1 : 0;
+  return count;
+}
+
+void WaitMs(int ms) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+}  // namespace pikarin::testing_audio
