@@ -1,0 +1,61 @@
+// The game's own effects and music, as the build makes them, played through the real back end.
+#include <gtest/gtest.h>
+
+#include "audio_fixtures.h"
+#include "platform/assets.h"
+#include "sound/music.h"
+#include "sound/wave.h"
+
+namespace pikarin {
+namespace {
+
+using namespace std::chrono_literals;
+using testing_audio::DiskAudio;
+using testing_audio::LoudFrames;
+using testing_audio::WaitMs;
+
+constexpr int kAudible = 300;
+
+struct Effect {
+  const char* name;
+  int milliseconds;  // its length, a little rounded up
+};
+
+TEST(GameSounds, EveryEffectLoadsAndIsHeard) {
+  platform::ScopedAssetDir assets(PIKARIN_ASSET_DIR);
+  DiskAudio disk;
+  ASSERT_TRUE(disk.Open());
+  for (const Effect& effect :
+       {Effect{"tou.wav", 200}, Effect{"sd(1).dat", 200}, Effect{"sd(2).dat", 200},
+        Effect{"pass1.wav", 820}, Effect{"fight.wav", 820}, Effect{"kaminari.wav", 2220},
+        Effect{"pi.wav", 120}, Effect{"sentaku.wav", 100}}) {
+    SCOPED_TRACE(effect.name);
+    const std::size_t start = disk.FramesWritten();
+    EXPECT_NE(PlayWave(effect.name, 0), 0);
+    WaitMs(effect.milliseconds + 150);
+    const std::size_t end = disk.FramesWritten();
+    const auto frames = disk.Finish();
+    EXPECT_GT(LoudFrames(frames, start, end, kAudible), disk.Frames(20ms));
+    ASSERT_TRUE(disk.Open());
+  }
+}
+
+TEST(GameSounds, EveryPieceOfMusicLoadsAndIsHeard) {
+  platform::ScopedAssetDir assets(PIKARIN_ASSET_DIR);
+  for (const char* piece : {"msensei.mid", "spain.mid", "hajou.mid", "daremo.mid"}) {
+    SCOPED_TRACE(piece);
+    DiskAudio disk;
+    ASSERT_TRUE(disk.Open());
+    MTReadFile(piece);
+    const std::size_t start = disk.FramesWritten();
+    MTPlay();
+    MTSetLoop(-1);
+    WaitMs(2500);
+    const auto frames = disk.Finish();
+    MTStop();
+    EXPECT_GT(LoudFrames(frames, start, frames.size(), kAudible), disk.Frames(1000ms));
+  }
+}
+
+}  // namespace
+}  // namespace pikarin
