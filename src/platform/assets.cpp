@@ -52,6 +52,12 @@ std::optional<std::filesystem::path> FindAsset(std::string_view name) {
   return FindAssetIn(AssetSearchDirs(), name);
 }
 
+std::optional<std::filesystem::path> FindPicture(std::string_view name) {
+  std::vector<std::filesystem::path> dirs = AssetSearchDirs();
+  for (auto& dir : dirs) dir /= "pictures";
+  return FindAssetIn(dirs, name);
+}
+
 std::optional<std::filesystem::path> FindAssetIn(const std::vector<std::filesystem::path>& dirs,
                                                  std::string_view name) {
   if (!IsAssetName(name)) return std::nullopt;

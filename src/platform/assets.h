@@ -24,6 +24,9 @@ bool IsAssetName(std::string_view name);
 // nothing when the name is not a plain file name or no folder has the file.
 std::optional<std::filesystem::path> FindAsset(std::string_view name);
 
+// The picture `name` ("board.svg") from the pictures folder inside the asset folder.
+std::optional<std::filesystem::path> FindPicture(std::string_view name);
+
 // FindAsset over the folders `dirs`, in order.
 std::optional<std::filesystem::path> FindAssetIn(const std::vector<std::filesystem::path>& dirs,
                                                  std::string_view name);

@@ -1,0 +1,179 @@
+#include "match/match_flow.h"
+
+#include <cmath>
+#include <string>
+
+#include "platform/event_loop.h"
+#include "platform/program_end.h"
+#include "sound/music.h"
+#include "sound/wave.h"
+
+namespace pikarin {
+namespace {
+
+constexpr bool OnBoard(Int x, Int y) {
+  return x >= 1 && x <= 8 && y >= 1 && y <= 8;
+}
+
+}  // namespace
+
+Int SquareAt(float twips) {
+  const double square = std::floor((static_cast<double>(twips) - 1740.0) / 690.0) + 1.0;
+  return static_cast<Int>(std::clamp(square, -32768.0, 32767.0));
+}
+
+void MatchFlow::MouseMove(float x_twips, float y_twips) {
+  // The cursor stays on the square just played while the turn runs.
+  if (board_.Busy != kFalse) return;
+  SquareX = SquareAt(x_twips);
+  SquareY = SquareAt(y_twips);
+  if (OnBoard(SquareX, SquareY)) {
+    screen_.ShowCursorAt(117 + 46 * (SquareX - 1), 118 + 46 * (SquareY - 1));
+  } else {
+    screen_.HideCursor();
+  }
+}
+
+void MatchFlow::MouseDown(int button) {
+  if (button == 2) {
+    // The hint: the empty squares of whoever is to move show the hint disc.
+    board_.ScanMoves(board_.Turn);
+    for (int i = 1; i <= board_.MoveCount; ++i) {
+      const auto at = static_cast<std::size_t>(i);
+      board_.view().SetPieceVisible(KomaIndex(board_.MoveX[at], board_.MoveY[at]), true);
+    }
+  } else if (button == 1 && board_.Busy == kFalse) {
+    // A click while a turn runs is not a new move: it could play the same square twice.
+    PlayerMove();
+  }
+  platform::Yield();
+}
+
+void MatchFlow::MouseUp(int button) {
+  if (button != 2) return;
+  for (int i = 1; i <= board_.MoveCount; ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    // Only hint discs are hidden: the list may be older than a piece placed since.
+    if (board_.Board(board_.MoveX[at], board_.MoveY[at]) != kEmpty) continue;
+    board_.view().SetPieceVisible(KomaIndex(board_.MoveX[at], board_.MoveY[at]), false);
+  }
+}
+
+void MatchFlow::PlayerMove() {
+  const Int x = SquareX;
+  const Int y = SquareY;
+  const bool legal = [&] {
+    if (!OnBoard(x, y) || board_.MatchOver == kTrue || board_.Board(x, y) != kEmpty) return false;
+    board_.CountFlips(x, y, board_.Turn);
+    return board_.FlipCount[0] > 0;
+  }();
+  if (legal) {
+    board_.Busy = kTrue;
+    board_.PutStone(x, y, board_.Turn);
+    PlayWave("tou.wav", 0);
+    board_.FlipStones(x, y, board_.Turn);
+    board_.UpdateScore(board_.Turn);
+    globals_.PassFlag[static_cast<std::size_t>(board_.Turn)] = kFalse;
+    platform::Yield();
+    board_.Turn = Other(board_.Turn);
+
+    // The other side moves, or passes back, or the match ends.
+    board_.ScanMoves(board_.Turn);
+    CheckPass();
+    if (board_.MatchOver == kTrue) {
+      EndOfMatch();
+    } else if (Int& passed = globals_.PassFlag[static_cast<std::size_t>(Other(board_.Turn))];
+               passed == kTrue) {
+      passed = kFalse;
+      board_.Busy = kFalse;
+      return;
+    } else if (globals_.Stage == 0) {
+      board_.Busy = kFalse;
+      return;
+    } else {
+      ComputerTurns();
+    }
+    board_.Busy = kFalse;
+  }
+  screen_.ShowTurn(kPlayer, kPlayerThinking);
+}
+
+bool MatchFlow::ComputerTurns() {
+  for (;;) {
+    screen_.ShowTurn(kCpu, board_.EnemyName + std::string(kThinking));
+    for (std::int32_t k = 0; k <= globals_.WaitCount; ++k) platform::IdlePassYield();
+    opponents_.PlayStage(globals_.Stage, board_.Turn);
+    board_.UpdateScore(board_.Turn);
+    board_.Turn = Other(board_.Turn);
+    board_.ScanMoves(board_.Turn);
+    CheckPass();
+    if (board_.MatchOver == kTrue) {
+      EndOfMatch();
+      return false;
+    }
+    Int& passed = globals_.PassFlag[static_cast<std::size_t>(Other(board_.Turn))];
+    if (passed != kTrue) return true;
+    // The player had to pass: the computer moves again after a new wait.
+    passed = kFalse;
+    board_.ScanMoves(board_.Turn);
+    CheckPass();
+    if (board_.MatchOver == kTrue) {
+      EndOfMatch();
+      return false;
+    }
+  }
+}
+
+void MatchFlow::CheckPass() {
+  if (board_.MoveCount != 0) {
+    platform::Yield();
+    return;
+  }
+  board_.ScanMoves(Other(board_.Turn));
+  if (board_.MoveCount == 0) {
+    JudgeMatch();
+    board_.MatchOver = kTrue;
+    platform::Yield();
+    return;
+  }
+  ShowPass();
+  globals_.PassFlag[static_cast<std::size_t>(board_.Turn)] = kTrue;
+  board_.Turn = Other(board_.Turn);
+  platform::Yield();
+}
+
+void MatchFlow::ShowPass() {
+  screen_.SetPassPictureVisible(true);
+  platform::Sleep(500);
+  platform::Yield();
+  screen_.MovePassPicture(256, 200);
+  PlayWave("pass1.wav", 0);
+  platform::Sleep(1000);
+  platform::Yield();
+  screen_.SetPassPictureVisible(false);
+}
+
+void MatchFlow::JudgeMatch() {
+  board_.MatchOver = kTrue;
+  if (board_.Score[1] - board_.Score[2] < 0) {
+    screen_.ShowGameOver();
+    platform::EndProgram();
+    return;
+  }
+  // A draw is a win.
+  screen_.SetWinPictureVisible(true);
+  screen_.SetWinPictureTop(150);
+  screen_.SetWinPictureLeft(150);
+  platform::Sleep(2000);
+}
+
+void MatchFlow::EndOfMatch() {
+  platform::Yield();
+  platform::Sleep(2000);
+  MTStop();
+  board_.NewBoard();
+  screen_.RunStoryAction();
+  screen_.SetWinPictureVisible(false);
+}
+
+}  // namespace pikarin

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "board/board_model.h"
+#include "match/game_globals.h"
+#include "match/match_screen.h"
+#include "opponents/opponents.h"
+
+namespace pikarin {
+
+// A match as the player plays it: the cursor that follows the mouse, the hint, and the
+// player's move with everything that follows it inside the same click — the opponent's reply
+// after the wait, passes either way, and the end of the match.
+class MatchFlow {
+ public:
+  MatchFlow(BoardModel& board, Opponents& opponents, GameGlobals& globals, MatchScreen& screen)
+      : board_(board), opponents_(opponents), globals_(globals), screen_(screen) {}
+
+  // The caption of the turn line while the player is to move.
+  static constexpr std::string_view kPlayerThinking = "ぴかりん思考中・・・";
+  static constexpr std::string_view kThinking = "思考中・・・";
+
+  // Mouse over the board picture, in twips from its top-left corner.
+  void MouseMove(float x_twips, float y_twips);
+  // Mouse buttons on the cursor: 1 left, 2 right.
+  void MouseDown(int button);
+  void MouseUp(int button);
+
+  void PlayerMove();
+  void CheckPass();
+  void ShowPass();
+  void JudgeMatch();
+  void EndOfMatch();
+
+  Int SquareX = 0;
+  Int SquareY = 0;
+
+ private:
+  // The computer's half of the turn loop; false when the match ended inside it.
+  bool ComputerTurns();
+
+  BoardModel& board_;
+  Opponents& opponents_;
+  GameGlobals& globals_;
+  MatchScreen& screen_;
+};
+
+// Column or row under a mouse position in twips: squares are 690 twips from 1740 on; outside
+// 1..8 when off the squares.
+Int SquareAt(float twips);
+
+}  // namespace pikarin

@@ -1,0 +1,84 @@
+#include "screens/controls.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace pikarin {
+
+ImageControl::ImageControl(QWidget* parent, QRect geometry, Picture picture, bool stretch)
+    : QWidget(parent), picture_(std::move(picture)), stretch_(stretch) {
+  setGeometry(geometry);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ImageControl::SetPicture(const Picture& picture) {
+  if (picture == picture_) return;
+  picture_ = picture;
+  update();
+}
+
+void ImageControl::paintEvent(QPaintEvent*) {
+  const QSize size = stretch_ ? this->size() : picture_.NaturalSize();
+  const QPixmap pixmap = picture_.Render(size, devicePixelRatioF());
+  if (pixmap.isNull()) return;
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, pixmap);
+}
+
+ShapeControl::ShapeControl(QWidget* parent, QRect geometry, Kind kind, QColor fill, QColor border,
+                           int border_width)
+    : QWidget(parent), kind_(kind), fill_(fill), border_(border), border_width_(border_width) {
+  setGeometry(geometry);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ShapeControl::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setBrush(fill_);
+  if (border_width_ > 0) {
+    painter.setPen(QPen(border_, border_width_));
+  } else {
+    painter.setPen(Qt::NoPen);
+  }
+  const qreal inset = border_width_ / 2.0;
+  const QRectF area = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+  if (kind_ == Kind::Oval) {
+    painter.drawEllipse(area);
+  } else {
+    const qreal radius = std::min(area.width(), area.height()) / 4.0;
+    painter.drawRoundedRect(area, radius, radius);
+  }
+}
+
+void ClickableLabel::mousePressEvent(QMouseEvent* event) {
+  pressed_ = event->button() == Qt::LeftButton;
+}
+
+void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
+  const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->pos());
+  pressed_ = false;
+  if (click && command_) command_();
+}
+
+QLabel* MakeLabel(QWidget* parent, QRect geometry, const QString& text, const QFont& font,
+                  QColor colour, Qt::Alignment alignment) {
+  auto* label = new QLabel(text, parent);
+  label->setGeometry(geometry);
+  label->setFont(font);
+  label->setAlignment(alignment);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  label->setPalette(palette);
+  return label;
+}
+
+QCursor PictureCursor(const Picture& picture, QPoint hot_spot) {
+  const QSize size = picture.NaturalSize().isEmpty() ? QSize(32, 32) : picture.NaturalSize();
+  const QPixmap pixmap = picture.Render(size, 1.0);
+  if (pixmap.isNull()) return QCursor(Qt::PointingHandCursor);
+  return QCursor(pixmap, hot_spot.x(), hot_spot.y());
+}
+
+}  // namespace pikarin

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QColor>
+#include <QCursor>
+#include <QLabel>
+#include <QWidget>
+#include <functional>
+
+#include "screens/picture.h"
+
+namespace pikarin {
+
+// The layout's Japanese typeface; the platform maps it to an installed font of its metrics.
+inline QString kGothic() {
+  return QStringLiteral("ＭＳ Ｐゴシック");
+}
+
+// Windows are laid out in twips, 15 to a pixel at 96 dots per inch.
+constexpr int Px(int twips) {
+  return twips / 15;
+}
+
+// An image control: shows its picture stretched to its own size, or at the picture's natural
+// size from its top-left corner. Clicks go to whatever lies below unless it takes them.
+class ImageControl : public QWidget {
+ public:
+  ImageControl(QWidget* parent, QRect geometry, Picture picture, bool stretch);
+
+  const Picture& picture() const { return picture_; }
+  void SetPicture(const Picture& picture);
+  // "Takes the picture of" another control, as the game copies pictures between controls.
+  void TakePictureOf(const ImageControl& other) { SetPicture(other.picture()); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  Picture picture_;
+  bool stretch_;
+};
+
+// A filled rounded rectangle or oval with an optional border, drawn behind other controls.
+class ShapeControl : public QWidget {
+ public:
+  enum class Kind { RoundedRectangle, Oval };
+  ShapeControl(QWidget* parent, QRect geometry, Kind kind, QColor fill, QColor border,
+               int border_width);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  Kind kind_;
+  QColor fill_;
+  QColor border_;
+  int border_width_;
+};
+
+// A label that runs a command when clicked: pressed and released over it with the left button.
+class ClickableLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+  void SetCommand(std::function<void()> command) { command_ = std::move(command); }
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  std::function<void()> command_;
+  bool pressed_ = false;
+};
+
+// A label with a transparent background, in a layout font and colour.
+QLabel* MakeLabel(QWidget* parent, QRect geometry, const QString& text, const QFont& font,
+                  QColor colour, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+
+// A mouse pointer drawn from a 32 x 32 or 16 x 16 picture, with its hot spot in picture pixels.
+QCursor PictureCursor(const Picture& picture, QPoint hot_spot);
+
+}  // namespace pikarin

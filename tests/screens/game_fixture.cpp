@@ -1,0 +1,75 @@
+#include "game_fixture.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMouseEvent>
+
+#include "platform/fonts.h"
+
+namespace pikarin {
+namespace {
+
+void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button,
+               Qt::MouseButtons buttons) {
+  QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, buttons,
+                    Qt::NoModifier);
+  QApplication::sendEvent(widget, &event);
+}
+
+}  // namespace
+
+void Press(QWidget* widget, QPoint at, Qt::MouseButton button) {
+  SendMouse(widget, QEvent::MouseButtonPress, at, button, button);
+}
+
+void Release(QWidget* widget, QPoint at, Qt::MouseButton button) {
+  SendMouse(widget, QEvent::MouseButtonRelease, at, button, Qt::NoButton);
+}
+
+void Click(QWidget* widget, QPoint at, Qt::MouseButton button) {
+  Press(widget, at, button);
+  Release(widget, at, button);
+}
+
+void MoveMouse(QWidget* widget, QPoint at) {
+  SendMouse(widget, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+}
+
+GameTest::GameTest()
+    : end_hook_([this] {
+        ++program_ends_;
+        // A modal window the end came from must not keep the test waiting.
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+          dialog->done(0);
+        }
+      }) {
+  platform::RegisterFontSubstitutions();
+  form_ = std::make_unique<Form1>(globals_);
+  form_->Load();
+  form_->show();
+  platform::Yield();
+}
+
+GameTest::~GameTest() {
+  form_.reset();
+}
+
+void GameTest::ClickSquare(int x, int y, Qt::MouseButton button) {
+  MoveMouse(form_->board_image(), SquareCentre(x, y));
+  Click(form_->cursor_image(), {20, 20}, button);
+}
+
+void GameTest::ClickCaption() {
+  Click(form_->caption_label(), {10, 10});
+}
+
+void GameTest::RunStep(int n) {
+  form_->story().Mes = static_cast<Int>(n);
+  ClickCaption();
+}
+
+bool GameTest::InMatch() const {
+  return !form_->story_screen()->isVisible();
+}
+
+}  // namespace pikarin
