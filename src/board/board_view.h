@@ -33,7 +33,7 @@ class BoardView {
 };
 
 // A view that shows nothing, for searches and tools.
-class NullBoardView final : public BoardView {
+class NullBoardView : public BoardView {
  public:
   void SetPiecePicture(int, PiecePicture) override {}
   void SetPieceVisible(int, bool) override {}

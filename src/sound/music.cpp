@@ -8,6 +8,7 @@
 
 #include "platform/assets.h"
 #include "platform/audio_device.h"
+#include "sound/sound_log.h"
 
 namespace pikarin {
 namespace {
@@ -47,6 +48,7 @@ void ListenForClose() {
 }  // namespace
 
 void MTReadFile(std::string_view name) {
+  LogSoundCall("music:read:" + std::string(name));
   g_loops = 1;
   if (!platform::EnsureAudioDevice()) return;
   ListenForClose();
@@ -59,10 +61,12 @@ void MTReadFile(std::string_view name) {
 }
 
 void MTPlay() {
+  LogSoundCall("music:play");
   if (g_piece != nullptr) StartFromTheBeginning();
 }
 
 void MTSetLoop(int count) {
+  LogSoundCall("music:loop:" + std::to_string(count));
   const int loops = count < 0 ? -1 : (count == 0 ? 1 : count);
   if (loops == g_loops) return;
   g_loops = loops;
@@ -72,6 +76,7 @@ void MTSetLoop(int count) {
 }
 
 void MTStop() {
+  LogSoundCall("music:stop");
   if (g_piece != nullptr) Mix_HaltMusic();
 }
 

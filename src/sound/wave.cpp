@@ -9,6 +9,7 @@
 
 #include "platform/assets.h"
 #include "platform/audio_device.h"
+#include "sound/sound_log.h"
 
 namespace pikarin {
 namespace {
@@ -41,6 +42,7 @@ Mix_Chunk* LoadChunk(const std::string& path) {
 }  // namespace
 
 std::int32_t PlayWave(std::string_view name, Int /*mode: always 0 in the game*/) {
+  LogSoundCall("wave:" + std::string(name));
   if (name.empty()) return 0;
   const auto path = platform::FindAsset(name);
   if (!path || !platform::EnsureAudioDevice()) return 0;

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QMouseEvent>
 
+#include "board/board_text.h"
 #include "platform/fonts.h"
 
 namespace pikarin {
@@ -66,6 +67,28 @@ void GameTest::ClickCaption() {
 void GameTest::RunStep(int n) {
   form_->story().Mes = static_cast<Int>(n);
   ClickCaption();
+}
+
+void GameTest::SetPosition(const std::vector<std::string_view>& rows) {
+  std::string text;
+  for (auto row : rows) text.append(row).push_back('\n');
+  Cells cells;
+  ASSERT_FALSE(ReadPosition(text, cells).has_value());
+  BoardModel& board = form_->board();
+  board.Board = cells;
+  board.Score = {0, 0, 0};
+  for (int x = 1; x <= 8; ++x) {
+    for (int y = 1; y <= 8; ++y) {
+      const Int cell = cells(x, y);
+      const int koma = KomaIndex(x, y);
+      form_->SetPiecePicture(koma, cell == kEmpty ? PiecePicture::Hint : PictureOfColour(cell));
+      form_->SetPieceVisible(koma, cell != kEmpty);
+      if (cell != kEmpty) ++board.Score[static_cast<std::size_t>(cell)];
+    }
+  }
+  board.Score[0] = static_cast<Int>(board.Score[1] + board.Score[2]);
+  form_->SetScoreCaption(1, std::to_string(board.Score[1]));
+  form_->SetScoreCaption(2, std::to_string(board.Score[2]));
 }
 
 bool GameTest::InMatch() const {

@@ -10,6 +10,7 @@
 #include "platform/message_box.h"
 #include "platform/program_end.h"
 #include "screens/main_window.h"
+#include "sound/sound_log.h"
 
 namespace pikarin {
 
@@ -37,10 +38,13 @@ class GameTest : public ::testing::Test {
   void ClickCaption();
   // Jumps the story to step n and clicks the caption.
   void RunStep(int n);
+  // Puts `rows` (8 strings of '.', '1', '2') on the board and the screen, with their counts.
+  void SetPosition(const std::vector<std::string_view>& rows);
   // The story screen is hidden: a match is being played.
   bool InMatch() const;
 
   platform::ScopedAssetDir assets_{PIKARIN_ASSET_DIR};
+  ScopedSoundLog sounds_;
   platform::TestClock clock_;
   platform::ScriptedMessageBoxes boxes_;
   platform::ScopedBeepCounter beeps_;

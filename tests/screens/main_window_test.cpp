@@ -1,1 +1,90 @@
+#include <QApplication>
+#include <QTest>
+
+#include "board/board_text.h"
 #include "game_fixture.h"
+
+namespace pikarin {
+namespace {
+
+TEST_F(GameTest, LoadShowsThePrologueOverTheOpeningPosition) {
+  EXPECT_EQ(form_->size(), QSize(605, 605));
+  EXPECT_TRUE(form_->story_screen()->isVisible());
+  EXPECT_EQ(form_->shown_story_picture(), 2);
+  EXPECT_EQ(form_->caption_label()->text(), QStringLiteral("ぷろろーぐ"));
+  EXPECT_EQ(form_->story().Mes, 0);
+  EXPECT_EQ(globals_.WaitCount, 100000);
+  EXPECT_EQ(globals_.Stage, 0);
+  EXPECT_EQ(PositionText(form_->board().Board),
+            "........\n........\n........\n...21...\n...12...\n........\n........\n........\n");
+  int visible = 0;
+  for (int koma = 0; koma < 64; ++koma) visible += form_->piece(koma)->isVisibleTo(form_->client());
+  EXPECT_EQ(visible, 4);
+  EXPECT_EQ(form_->piece(28)->picture(), Picture("piece_hero.svg"));
+  EXPECT_EQ(form_->score_label(1)->text(), QStringLiteral("2"));
+  EXPECT_EQ(form_->score_label(2)->text(), QStringLiteral("2"));
+  EXPECT_EQ(form_->enemy_label()->text(), QString()) << "no opponent yet";
+  EXPECT_EQ(form_->opponents().SoundName[2], "sd(2).dat");
+  EXPECT_EQ(sounds_.entries(), (std::vector<std::string>{"music:read:spain.mid"}))
+      << "the match music is loaded, not played";
+  // Only the quit button lies above the story screen.
+  EXPECT_EQ(form_->client()->childAt(580, 12), form_->quit_button());
+  EXPECT_EQ(form_->client()->childAt(300, 300), form_->story_screen());
+}
+
+// Pieces sit on their uneven grid; the fifth column starts higher up than the fifth row.
+TEST_F(GameTest, PieceImagesSitOnTheirGrid) {
+  const int left[] = {128, 168, 216, 264, 304, 352, 400, 448};
+  const int top[] = {128, 168, 216, 264, 312, 352, 400, 448};
+  for (int y = 1; y <= 8; ++y) {
+    for (int x = 1; x <= 8; ++x) {
+      EXPECT_EQ(form_->piece(KomaIndex(x, y))->geometry(), QRect(left[x - 1], top[y - 1], 32, 32))
+          << x << "," << y;
+    }
+  }
+}
+
+TEST_F(GameTest, QuitConfirmationAsksAndNoKeepsEverything) {
+  RunStep(8);
+  ClickSquare(3, 4);
+  const std::string before = PositionText(form_->board().Board);
+  boxes_.Add(platform::MessageAnswer::No);
+  boxes_.Add(platform::MessageAnswer::No);
+  boxes_.Add(platform::MessageAnswer::No);
+  form_->quit_button()->click();
+  Click(form_->quit_label());
+  form_->close();  // a close request from the desktop
+  ASSERT_EQ(boxes_.Requests().size(), 3u);
+  for (const auto& request : boxes_.Requests()) {
+    EXPECT_EQ(request.text, QStringLiteral("終了しますか?"));
+    EXPECT_EQ(request.title, QStringLiteral("ぴかりん大冒険"));
+    EXPECT_EQ(request.buttons, platform::MessageButtons::YesNo);
+  }
+  EXPECT_EQ(beeps_.Count(), 3);
+  EXPECT_EQ(program_ends_, 0);
+  EXPECT_TRUE(form_->isVisible());
+  EXPECT_EQ(PositionText(form_->board().Board), before);
+  EXPECT_TRUE(InMatch());
+}
+
+TEST_F(GameTest, QuitConfirmationYesEndsTheProgram) {
+  boxes_.Add(platform::MessageAnswer::Yes);
+  form_->quit_button()->click();
+  EXPECT_EQ(program_ends_, 1);
+  boxes_.Add(platform::MessageAnswer::Yes);
+  form_->close();
+  EXPECT_EQ(program_ends_, 2);
+}
+
+TEST_F(GameTest, CaptionPointerBobsOnTheTimer) {
+  EXPECT_EQ(form_->story().CursorPhase, 0);
+  EXPECT_NE(form_->caption_label()->cursor().shape(), Qt::BitmapCursor);
+  for (int waited = 0; waited < 3000 && form_->story().CursorPhase == 0; waited += 10) {
+    QTest::qWait(10);
+  }
+  EXPECT_EQ(form_->story().CursorPhase, 1);
+  EXPECT_EQ(form_->caption_label()->cursor().shape(), Qt::BitmapCursor);
+}
+
+}  // namespace
+}  // namespace pikarin
