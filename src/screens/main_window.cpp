@@ -284,7 +284,7 @@ void Form1::Load() {
 void Form1::SetupPrologue() {
   SetStandardWindowSize();
   picture1_->setGeometry(0, 0, 645, 645);
-  label10_->setGeometry(Px(360), Px(7440), Px(8175), Px(1215));
+  PlaceCaption();
   ShowStoryPicture(2);
   picture1_->show();
   // Centred on the screen it opens on.
@@ -420,6 +420,17 @@ void Form1::ShowStoryPicture(int holder) {
 
 void Form1::SetCaption(std::string_view caption) {
   label10_->setText(QString::fromUtf8(caption.data(), static_cast<int>(caption.size())));
+  PlaceCaption();
+}
+
+void Form1::PlaceCaption() {
+  // The longest captions wrap to three lines, which the 81-pixel design height would cut off:
+  // such a caption reaches to the bottom of the window and starts a few pixels higher, still
+  // below the 483-pixel pictures.
+  const int width = Px(8175);
+  const int needed = std::max(Px(1215), label10_->heightForWidth(width));
+  const int top = std::min(Px(7440), client_->height() - needed);
+  label10_->setGeometry(Px(360), top, width, picture1_->height() - top);
 }
 
 void Form1::SetCaptionVisible(bool visible) {

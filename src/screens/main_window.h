@@ -107,6 +107,7 @@ class Form1 : public QWidget, public BoardView, public MatchScreen, public Story
  private:
   void BuildControls();
   void SetupPrologue();
+  void PlaceCaption();
 
   GameGlobals& globals_;
   BoardModel board_{*this};

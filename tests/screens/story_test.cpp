@@ -227,6 +227,18 @@ TEST_F(GameTest, MatchSetUpFromAnyStepPreparesTheWholeMatch) {
   EXPECT_EQ(form_->enemy_label()->text(), QStringLiteral("カビ隊長"));
 }
 
+// The longest captions take three lines; all of them must be inside the window.
+TEST_F(GameTest, LongestCaptionsShowEveryLine) {
+  for (int step : {21, 22, 27, 29}) {
+    RunStep(step);
+    QLabel* caption = form_->caption_label();
+    const int needed = caption->heightForWidth(caption->width());
+    const QPoint top = caption->mapTo(form_->client(), QPoint(0, 0));
+    EXPECT_LE(top.y() + needed, form_->client()->height() + 2) << "step " << step;
+    EXPECT_GE(caption->height(), needed) << "step " << step;
+  }
+}
+
 TEST_F(GameTest, AfterMatchStepOnTheStoryScreenChangesOnlyPictureAndCaption) {
   RunStep(5);
   RunStep(13);
