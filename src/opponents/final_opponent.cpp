@@ -194,6 +194,7 @@ void Opponents::CpuMove4(Int colour) {
     block += '\r';
   }
   EvaluationText.insert(0, block);
+  if (OnEvaluationWritten) OnEvaluationWritten();
 
   if (BestMoveMode == kTrue || n == 0) return;
   PlayChosen(xs[1], ys[1], c);

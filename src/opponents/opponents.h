@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "board/board_model.h"
@@ -35,6 +36,8 @@ class Opponents {
   Int BestMoveMode = kFalse;
   // The evaluation window's text: CpuMove4 puts a block in front of it at every call.
   std::string EvaluationText;
+  // Told after each block is written, so a window showing the text can follow it.
+  std::function<void()> OnEvaluationWritten;
 
  private:
   // CpuMove1..3: rank the candidates by `factor` x Weight + pieces turned, the last of equals

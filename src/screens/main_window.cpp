@@ -202,11 +202,16 @@ void Form1::BuildControls() {
   });
   image3_ = new ImageControl(c, QRect(Px(1440), Px(7800), Px(480), Px(480)),
                              Picture("turn_marker.svg"), true);
-  label11_ =
-      MakeLabel(c, QRect(Px(5160), Px(8760), 1, 1), QStringLiteral("(C)2026 Team Pikarin"),
-                platform::GameFont(QStringLiteral("Arial"), 9.75,
-                                   {.bold = true, .charset = platform::FontCharset::Western}),
-                QColor(255, 192, 192));
+  label11_ = new ClickableLabel(QStringLiteral("(C)2026 Team Pikarin"), c);
+  label11_->move(Px(5160), Px(8760));
+  label11_->setFont(platform::GameFont(QStringLiteral("Arial"), 9.75,
+                                       {.bold = true, .charset = platform::FontCharset::Western}));
+  {
+    QPalette pink = label11_->palette();
+    pink.setColor(QPalette::WindowText, QColor(255, 192, 192));
+    label11_->setPalette(pink);
+  }
+  label11_->SetCommand([this] { ToggleAnalysis(); });
   label11_->adjustSize();
   label9_ = MakeLabel(c, QRect(Px(2310), Px(7800), 1, 1),
                       QString::fromUtf8(MatchFlow::kPlayerThinking.data(),
@@ -244,6 +249,12 @@ void Form1::BuildControls() {
   image23_ = new ImageControl(c, QRect(200, 640, 237, 149), Picture("pass_notice.svg"), true);
   image24_ = new ImageControl(c, QRect(150, 640, 277, 274), Picture("win_picture.svg"), true);
 
+  command7_ = new QPushButton(QStringLiteral("自分の最善手"), c);
+  command7_->setGeometry(Px(7680), Px(6840), Px(1215), Px(495));
+  command7_->setFocusPolicy(Qt::NoFocus);
+  command7_->hide();
+  connect(command7_, &QPushButton::clicked, this, [this] { BestMoveCommand(); });
+
   // The story screen covers all of the above.
   picture1_ = new StoryPictureBox(c);
   label10_ = new ClickableLabel(picture1_);
@@ -276,8 +287,12 @@ void Form1::Load() {
   globals_.WaitCount = 100000;
   board_.NewBoard();
   opponents_.SoundName = {"", "sd(1).dat", "sd(2).dat"};
-  opponents_.BestMoveMode = kFalse;
+  AnalysisShown = kFalse;
+  opponents_.OnEvaluationWritten = [this] {
+    if (form5_loaded_) form5_->ShowText(opponents_.EvaluationText);
+  };
   MTReadFile("spain.mid");
+  opponents_.BestMoveMode = kFalse;
   timer4_.start();
 }
 
@@ -302,6 +317,45 @@ bool Form1::ConfirmQuit() {
     return false;
   }
   return true;
+}
+
+void Form1::ToggleAnalysis() {
+  if (AnalysisShown == kFalse) {
+    AnalysisShown = kTrue;
+    if (!form5_) form5_ = std::make_unique<Form5>([this] { UnloadEvaluationWindow(); });
+    form5_loaded_ = true;
+    form5_->ShowText(opponents_.EvaluationText);
+    form5_->show();
+    command7_->show();
+  } else {
+    AnalysisShown = kFalse;
+    UnloadEvaluationWindow();
+    command7_->hide();
+  }
+}
+
+void Form1::UnloadEvaluationWindow() {
+  // Unloading discards the text. The window itself is kept, hidden, for the next time: that
+  // shows exactly what a freshly loaded one would, an empty text.
+  opponents_.EvaluationText.clear();
+  form5_loaded_ = false;
+  if (form5_) {
+    form5_->ShowText({});
+    form5_->hide();
+  }
+}
+
+void Form1::BestMoveCommand() {
+  // Not while a turn or another best-move command runs: the search rescans the candidate lists
+  // a computer move is about to read, and a board click during its yields must not start a
+  // turn whose opponent would only rate its moves.
+  if (board_.Busy != kFalse) return;
+  board_.Busy = kTrue;
+  opponents_.BestMoveMode = kTrue;
+  board_.ScanMoves(board_.Turn);
+  opponents_.CpuMove4(board_.Turn);
+  opponents_.BestMoveMode = kFalse;
+  board_.Busy = kFalse;
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

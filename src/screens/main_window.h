@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "board/board_model.h"
 #include "board/board_view.h"
@@ -14,6 +15,7 @@
 #include "match/match_flow.h"
 #include "opponents/opponents.h"
 #include "screens/controls.h"
+#include "screens/evaluation_window.h"
 #include "sound/wave.h"
 #include "story/story.h"
 
@@ -35,6 +37,10 @@ class Form1 : public QWidget, public BoardView, public MatchScreen, public Story
   void Load();
   // The quit confirmation; true when the player chose to stay.
   bool ConfirmQuit();
+  // Click of the rights notice: switches the evaluation window and the best-move button.
+  void ToggleAnalysis();
+  // The best-move button: rates the moves of the side to move, playing nothing.
+  void BestMoveCommand();
 
   // BoardView
   void SetPiecePicture(int koma, PiecePicture picture) override;
@@ -86,6 +92,11 @@ class Form1 : public QWidget, public BoardView, public MatchScreen, public Story
   QLabel* enemy_label() const { return label8_; }
   QLabel* score_label(int colour) const { return colour == 1 ? label5_ : label6_; }
   QPushButton* quit_button() const { return command9_; }
+  QPushButton* best_move_button() const { return command7_; }
+  QLabel* rights_label() const { return label11_; }
+  // The evaluation window while it is loaded, else nullptr.
+  Form5* evaluation_window() const { return form5_loaded_ ? form5_.get() : nullptr; }
+  Int AnalysisShown = kFalse;
   QLabel* quit_label() const { return label15_; }
   const ImageControl* piece(int koma) const { return koma_[static_cast<std::size_t>(koma)]; }
   const ImageControl* turn_picture() const { return image3_; }
@@ -106,6 +117,7 @@ class Form1 : public QWidget, public BoardView, public MatchScreen, public Story
 
  private:
   void BuildControls();
+  void UnloadEvaluationWindow();
   void SetupPrologue();
   void PlaceCaption();
 
@@ -137,7 +149,10 @@ class Form1 : public QWidget, public BoardView, public MatchScreen, public Story
   QLabel* label6_ = nullptr;
   QLabel* label8_ = nullptr;
   QLabel* label9_ = nullptr;
-  QLabel* label11_ = nullptr;
+  ClickableLabel* label11_ = nullptr;
+  QPushButton* command7_ = nullptr;
+  std::unique_ptr<Form5> form5_;
+  bool form5_loaded_ = false;
   ClickableLabel* label4_ = nullptr;
   ClickableLabel* label14_ = nullptr;
   ClickableLabel* label15_ = nullptr;
