@@ -10,7 +10,10 @@
 #include "platform/fonts.h"
 #include "platform/message_box.h"
 #include "platform/program_end.h"
+#include "screens/about_window.h"
 #include "screens/game_over_window.h"
+#include "screens/stage_select_window.h"
+#include "screens/wait_window.h"
 #include "sound/music.h"
 
 namespace pikarin {
@@ -198,7 +201,8 @@ void Form1::BuildControls() {
   };
   label4_ = command_label(QRect(Px(240), Px(8760), Px(1350), Px(240)), "ウェイト設定");
   label4_->SetCommand([this] {
-    if (open_wait_) open_wait_();
+    Form2 form2(globals_, this);
+    form2.exec();
   });
   image3_ = new ImageControl(c, QRect(Px(1440), Px(7800), Px(480), Px(480)),
                              Picture("turn_marker.svg"), true);
@@ -222,7 +226,8 @@ void Form1::BuildControls() {
   image7_->hide();
   label14_ = command_label(QRect(Px(1725), Px(8760), Px(1260), Px(240)), "ヘルプ参照");
   label14_->SetCommand([this] {
-    if (open_help_) open_help_();
+    Form6 form6(this);
+    form6.exec();
   });
   label15_ = command_label(QRect(Px(3120), Px(8760), Px(1260), Px(240)), "終了");
   label15_->SetCommand([this] { ConfirmQuit(); });
@@ -272,6 +277,10 @@ void Form1::BuildControls() {
   QPalette dot = label16_->palette();
   dot.setColor(QPalette::WindowText, Qt::black);
   label16_->setPalette(dot);
+  label16_->SetCommand([this] {
+    Form7 form7(story_, this);
+    form7.exec();
+  });
 
   command9_ = new QPushButton(QStringLiteral("X"), c);
   command9_->setGeometry(Px(8640), Px(120), Px(255), Px(255));

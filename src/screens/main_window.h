@@ -107,10 +107,6 @@ class Form1 : public QWidget, public BoardView, public MatchScreen, public Story
   int shown_story_picture() const { return story_picture_; }
   const Picture& piece_picture(int colour) const { return se_image_[colour == 1 ? 1 : 2]; }
 
-  // The commands of the bottom line that later windows attach to.
-  void SetWaitCommand(std::function<void()> open) { open_wait_ = std::move(open); }
-  void SetHelpCommand(std::function<void()> open) { open_help_ = std::move(open); }
-
  protected:
   void closeEvent(QCloseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -132,8 +128,6 @@ class Form1 : public QWidget, public BoardView, public MatchScreen, public Story
   std::array<Picture, 3> se_image_;
   Picture hintimg_;
   int story_picture_ = 0;
-  std::function<void()> open_wait_;
-  std::function<void()> open_help_;
 
   QWidget* client_ = nullptr;
   BoardImage* image1_ = nullptr;
@@ -159,7 +153,7 @@ class Form1 : public QWidget, public BoardView, public MatchScreen, public Story
   QPushButton* command9_ = nullptr;
   StoryPictureBox* picture1_ = nullptr;
   ClickableLabel* label10_ = nullptr;
-  QLabel* label16_ = nullptr;
+  ClickableLabel* label16_ = nullptr;
   QTimer timer4_;
 };
 

@@ -2,10 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
 #include <vector>
+
+#include "platform/assets.h"
 
 namespace pikarin::platform {
 namespace {
+
+// Hands `url` to OpenLink and reports whether the desktop would have received exactly it.
+bool Opens(const QUrl& url) {
+  std::vector<QUrl> requests;
+  ScopedLinkOpener opener([&](const QUrl& request) { requests.push_back(request); });
+  const bool handed_on = OpenLink(url);
+  EXPECT_EQ(handed_on, requests.size() == 1u) << url.toString().toStdString();
+  if (handed_on && !requests.empty()) {
+    EXPECT_EQ(requests.front(), url);
+  }
+  return handed_on;
+}
 
 TEST(OpenLinkTest, HandsOnlyWebAndMailAddressesToTheDesktop) {
   struct Case {
@@ -25,17 +42,57 @@ TEST(OpenLinkTest, HandsOnlyWebAndMailAddressesToTheDesktop) {
       {"", false},
   };
   for (const Case& c : cases) {
-    std::vector<QUrl> requests;
-    ScopedLinkOpener opener([&](const QUrl& url) { requests.push_back(url); });
-    const QUrl url(QString::fromUtf8(c.url));
-    EXPECT_EQ(OpenLink(url), c.opened) << c.url;
-    if (c.opened) {
-      ASSERT_EQ(requests.size(), 1u) << c.url;
-      EXPECT_EQ(requests.front(), url);
-    } else {
-      EXPECT_TRUE(requests.empty()) << c.url;
-    }
+    EXPECT_EQ(Opens(QUrl(QString::fromUtf8(c.url))), c.opened) << c.url;
   }
+}
+
+// An asset folder with a manual page, and a file beside the folder that is not the game's.
+class GamePageTest : public ::testing::Test {
+ protected:
+  GamePageTest() {
+    std::filesystem::create_directories(assets_ / "manual");
+    std::ofstream(assets_ / "manual" / "index.html") << "<html></html>";
+    std::ofstream(root_ / "private.txt") << "not the game's";
+  }
+
+  static QUrl FileUrl(const std::filesystem::path& path, const QString& fragment = {}) {
+    QUrl url = QUrl::fromLocalFile(QString::fromStdString(path.string()));
+    if (!fragment.isEmpty()) url.setFragment(fragment);
+    return url;
+  }
+
+  QTemporaryDir temp_;
+  std::filesystem::path root_{temp_.path().toStdString()};
+  std::filesystem::path assets_{root_ / "share" / "pikarin"};
+  ScopedAssetDir asset_dir_{assets_};
+};
+
+TEST_F(GamePageTest, OpensExistingFilesOfTheAssetFolder) {
+  EXPECT_TRUE(Opens(FileUrl(assets_ / "manual" / "index.html")));
+  EXPECT_TRUE(Opens(FileUrl(assets_ / "manual" / "index.html", QStringLiteral("credits"))));
+  // Spelt with a detour that stays inside.
+  EXPECT_TRUE(Opens(FileUrl(assets_ / "manual" / ".." / "manual" / "index.html")));
+}
+
+TEST_F(GamePageTest, RefusesFilesThatAreMissingOrOutsideTheAssetFolder) {
+  EXPECT_FALSE(Opens(FileUrl(assets_ / "manual" / "missing.html")));
+  EXPECT_FALSE(Opens(FileUrl(assets_ / "manual")));  // a folder, not a page
+  EXPECT_FALSE(Opens(FileUrl(root_ / "private.txt")));
+  EXPECT_FALSE(Opens(FileUrl(assets_ / ".." / ".." / "private.txt")));
+  // A link inside the folder that leads out of it.
+  std::filesystem::create_symlink(root_ / "private.txt", assets_ / "manual" / "escape.html");
+  EXPECT_FALSE(Opens(FileUrl(assets_ / "manual" / "escape.html")));
+  // A file URL naming another machine.
+  QUrl remote = FileUrl(assets_ / "manual" / "index.html");
+  remote.setHost(QStringLiteral("example.com"));
+  EXPECT_FALSE(Opens(remote));
+}
+
+TEST_F(GamePageTest, AFolderThatOnlyStartsLikeTheAssetFolderIsOutside) {
+  const std::filesystem::path sibling = root_ / "share" / "pikarin-other";
+  std::filesystem::create_directories(sibling);
+  std::ofstream(sibling / "index.html") << "<html></html>";
+  EXPECT_FALSE(Opens(FileUrl(sibling / "index.html")));
 }
 
 }  // namespace

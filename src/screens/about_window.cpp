@@ -1,0 +1,279 @@
+#include "screens/about_window.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <filesystem>
+#include <system_error>
+
+#include "about_links.h"
+#include "platform/assets.h"
+#include "platform/fonts.h"
+#include "platform/links.h"
+#include "platform/message_box.h"
+
+namespace pikarin {
+namespace {
+
+// The frames of the window: outlines, plain or with rounded corners, filled or not. Like the
+// layout's shapes they take no mouse input: a move over them is a move over the background.
+class Frame : public QWidget {
+ public:
+  Frame(QWidget* parent, QRect geometry, bool rounded, QColor border, int border_width,
+        QColor fill = Qt::transparent)
+      : QWidget(parent),
+        rounded_(rounded),
+        border_(border),
+        border_width_(border_width),
+        fill_(fill) {
+    setGeometry(geometry);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, rounded_);
+    painter.setBrush(fill_);
+    painter.setPen(QPen(border_, border_width_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    const qreal inset = border_width_ / 2.0;
+    const QRectF area = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+    if (rounded_) {
+      // Corners small enough to clear the notes written close to the frame.
+      painter.drawRoundedRect(area, 12, 12);
+    } else {
+      painter.drawRect(area);
+    }
+  }
+
+ private:
+  bool rounded_;
+  QColor border_;
+  int border_width_;
+  QColor fill_;
+};
+
+// The lines the layout leaves to us.
+constexpr const char* kMusicNotice =
+    "・MIDIデータを、作者ぴかりん大冒険ちーむの著作権表示なしで転載・配布すること。";
+constexpr const char* kRightsNotice =
+    "このゲームおよび登場キャラクターの著作権は、ぴかりん大冒険ちーむに帰属します。";
+constexpr const char* kRepresentative = "代表　ぴかりん大冒険ちーむ";
+// What plays the music: seven lines between two rules.
+constexpr const char* kMusicCredit =
+    "－－－－－－－－－－－－－－－－－－－－\n"
+    "FluidSynth＋SDL2_mixer：MIDI演奏ライブラリ\n"
+    "著作権：各開発者（音色 TimGM6mb, GPL 2）\n"
+    "連絡：各公式サイト　ID：fluidsynth\n"
+    "https://www.fluidsynth.org/\n"
+    "\n"
+    "－－－－－－－－－－－－－－－－－－－－";
+
+// The three link settings, from the build.
+constexpr const char* kHomePage = PIKARIN_HOME_PAGE;
+constexpr const char* kMusicPage = PIKARIN_MUSIC_PAGE;
+constexpr const char* kContactMail = PIKARIN_CONTACT_MAIL;
+
+// Moves over the controls that have a mouse of their own do not reach the background.
+void KeepMouseMoves(QWidget* control) {
+  control->setAttribute(Qt::WA_NoMousePropagation);
+}
+
+}  // namespace
+
+LinkLabel::LinkLabel(const QUrl& address, int room, QWidget* parent)
+    : ClickableLabel(parent), address_(address) {
+  setFont(platform::GameFont(kGothic(), 12, {.bold = true}));
+  const QString caption = address.toString();
+  // Measured underlined, as it is drawn under the mouse.
+  QFont underlined = font();
+  underlined.setUnderline(true);
+  const QFontMetrics metrics(underlined);
+  if (metrics.horizontalAdvance(caption) > room) {
+    setText(metrics.elidedText(caption, Qt::ElideMiddle, room));
+    setToolTip(caption);
+  } else {
+    setText(caption);
+  }
+  setMouseTracking(true);
+  KeepMouseMoves(this);
+  SetHover(false);
+  adjustSize();
+  SetCommand([this] { platform::OpenLink(address_); });
+}
+
+void LinkLabel::SetHover(bool hover) {
+  hover_ = hover;
+  QPalette colours = palette();
+  colours.setColor(QPalette::WindowText, hover ? QColor(0, 0, 255) : QColor(Qt::black));
+  setPalette(colours);
+  QFont underlined = font();
+  underlined.setUnderline(hover);
+  setFont(underlined);
+}
+
+void LinkLabel::mouseMoveEvent(QMouseEvent* event) {
+  SetHover(true);
+  event->accept();
+}
+
+Form6::Form6(QWidget* parent)
+    : SizableDialog(parent, QSize(9615, 7470), QGuiApplication::palette().color(QPalette::Window)) {
+  QWidget* c = client();
+  // Back to front: the frames, the plate and its pictures, then the lines over them.
+  new Frame(c, QRect(Px(120), Px(120), Px(9375), Px(5535)), true, QColor(0, 192, 0), 3);
+  new Frame(c, QRect(Px(600), Px(4080), Px(2775), Px(1455)), false, Qt::black, 2,
+            QColor(128, 255, 255));
+  new Frame(c, QRect(Px(120), Px(5880), Px(4455), Px(1455)), false, Qt::black, 1);
+  // The pictures have a mouse of their own, as the layout's image controls do.
+  for (auto* image :
+       {new ImageControl(c, QRect(Px(960), Px(4200), 64, 64), Picture("about_large.svg"), true),
+        new ImageControl(c, QRect(Px(2160), Px(4680), 32, 32), Picture("about_small.svg"), true)}) {
+    image->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    KeepMouseMoves(image);
+  }
+  BuildNotes();
+  BuildLinks();
+
+  command1_ = new QPushButton(QStringLiteral("おっけいよん"), c);
+  command1_->setGeometry(Px(8040), Px(5880), Px(1215), Px(1215));
+  command1_->setFont(DefaultLabelFont());
+  KeepMouseMoves(command1_);
+  connect(command1_, &QPushButton::clicked, this, &QDialog::accept);
+
+  c->setMouseTracking(true);
+  c->installEventFilter(this);
+  CentreOnScreen();
+}
+
+void Form6::BuildNotes() {
+  QWidget* c = client();
+  const QFont font = DefaultLabelFont();
+  const QCursor up_arrow(Qt::UpArrowCursor);
+  // Left, top and caption of a line; width and height when it wraps, else it fits its text.
+  const auto line = [&](int left, int top, const QString& caption, int width = 0, int height = 0) {
+    auto* label = new ClickableLabel(caption, c);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->move(Px(left), Px(top));
+    if (width > 0) {
+      SetWrappedText(label, caption);
+      label->resize(Px(width), Px(height));
+    } else {
+      label->adjustSize();
+    }
+    KeepMouseMoves(label);
+    return label;
+  };
+  const auto note = [&](Note which, ClickableLabel* label) {
+    label->setCursor(up_arrow);
+    label->SetCommand([which] { platform::ShowMessage(MessageOf(which)); });
+    notes_[static_cast<std::size_t>(which)] = label;
+  };
+
+  note(Note::Label3,
+       line(360, 480, QStringLiteral("ダウンロードしていただきまことにありがとう御座います。")));
+  line(360, 840, QString());  // Label4, an empty line
+  line(360, 1200, QStringLiteral("ただし、以下の事だけは禁止事項とさせていただきます。"));
+  line(360, 1560, QString::fromUtf8(kMusicNotice));  // Label6
+  note(Note::Label7, line(360, 1920,
+                          QStringLiteral("・どうしても、利用したい場合は下記アドレスより、ご本人の"
+                                         "同意を得た上でお願いします。")));
+  line(360, 2640, QStringLiteral("基本的にルールは、普通のリバーシ・ルールと同じです。"));
+  line(360, 3000,
+       QStringLiteral("このゲームにコンティニューは、有りませんので頑張ってクリアしてください。"));
+  note(Note::Label10,
+       line(360, 3360,
+            QStringLiteral("どうしても、クリアできない方のために隠しコマンドを用意してあります。"
+                           "詳しくは下記当方ホームページでご覧ください。")));
+  line(360, 3720, QString::fromUtf8(kRightsNotice));  // Label12
+  line(3600, 4200, QStringLiteral("次回作品のためにも、ご意見･ご感想をお待ちしています。"), 1695,
+       540);
+  line(5640, 4320, QString::fromUtf8(kRepresentative));  // Label14
+  line(5640, 4920, QStringLiteral("Home　Page　Adress"));
+  note(Note::Label20,
+       line(3600, 4920, QStringLiteral("また、バグ問うありましたら是非ご連絡お願いします。"), 1695,
+            615));
+  QLabel* title = line(720, 5280, QStringLiteral("ぴかりん大冒険"));
+  title->setFont(platform::GameFont(kGothic(), 12, {.bold = true}));
+  title->adjustSize();
+  line(4800, 5880, QStringLiteral("補足"));
+  note(Note::Label17, line(360, 6000, QString::fromUtf8(kMusicCredit), 3855, 1215));
+  note(Note::Label19,
+       line(4800, 6240,
+            QStringLiteral(
+                "文章中マウスアイコンが、変わるところをクリックすると追加情報が得られます。"),
+            2535, 615));
+}
+
+void Form6::BuildLinks() {
+  QWidget* c = client();
+  // Each may run up to the inner edge of the green frame.
+  const int edge = Px(120 + 9375) - 6;
+  const auto link = [&](int left, int top, const char* setting) {
+    auto* label = new LinkLabel(ResolveAddress(QString::fromUtf8(setting)), edge - Px(left), c);
+    label->move(Px(left), Px(top));
+    return label;
+  };
+  label2_ = link(480, 2280, kMusicPage);
+  label11_ = link(5640, 4560, kContactMail);
+  label1_ = link(5640, 5160, kHomePage);
+}
+
+QUrl Form6::ResolveAddress(const QString& setting) {
+  const QUrl address(setting);
+  if (!address.scheme().isEmpty()) return address;
+  // A page of the asset folder: the first folder that has it, else where the first would.
+  const QString page = address.path();
+  const auto dirs = platform::AssetSearchDirs();
+  std::filesystem::path found;
+  for (const auto& dir : dirs) {
+    const auto candidate = dir / page.toStdString();
+    std::error_code error;
+    if (std::filesystem::is_regular_file(candidate, error)) {
+      found = candidate;
+      break;
+    }
+  }
+  if (found.empty() && !dirs.empty()) found = dirs.front() / page.toStdString();
+  QUrl url = QUrl::fromLocalFile(QString::fromStdString(found.lexically_normal().string()));
+  if (address.hasFragment()) url.setFragment(address.fragment());
+  return url;
+}
+
+ClickableLabel* Form6::note(Note which) const {
+  return notes_[static_cast<std::size_t>(which)];
+}
+
+QString Form6::MessageOf(Note which) {
+  switch (which) {
+    case Note::Label3:
+      return QStringLiteral(
+          "HelpなのにHelpしてなくてごめんなさい。\r必要なのは速度調整だけです。\r"
+          "それぞれの環境に合わせてご利用ください。\r「ウェイト設定」からどうぞ");
+    case Note::Label7:
+      return QStringLiteral("最高な曲がいっぱい！一度訪れて見るべし！");
+    case Note::Label10:
+      return QStringLiteral("自力でも発見可能です。");
+    case Note::Label17:
+      return QStringLiteral("大変便利なツールです。開発者必見！");
+    case Note::Label19:
+      return QStringLiteral(
+          "いや、いや画面せまっくって･･･HelpFileなんて作っても誰も見ないだろうし･･･");
+    case Note::Label20:
+      return QStringLiteral(
+          "何もあげられないけどHPにお名前と感謝の意を込めて、掲載させてもらいます。");
+  }
+  return {};
+}
+
+bool Form6::eventFilter(QObject* watched, QEvent* event) {
+  // A move over the bare background (or a frame, which takes no mouse) resets every link.
+  if (watched == client() && event->type() == QEvent::MouseMove) {
+    for (LinkLabel* link : links()) link->SetHover(false);
+  }
+  return SizableDialog::eventFilter(watched, event);
+}
+
+}  // namespace pikarin

@@ -1,0 +1,148 @@
+#include "screens/wait_window.h"
+
+#include <qdrawutil.h>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QWindow>
+
+#include "platform/fonts.h"
+
+namespace pikarin {
+
+SizableDialog::SizableDialog(QWidget* parent, QSize outer_twips, QColor background)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+  setModal(true);
+  // The border face takes the desktop's button colour, as a window border does.
+  QPalette face = palette();
+  face.setColor(QPalette::Window, face.color(QPalette::Button));
+  setPalette(face);
+  setAutoFillBackground(true);
+  // Moves over the border change the pointer to the resize arrows.
+  setMouseTracking(true);
+  setMinimumSize(2 * kBorder + 1, 2 * kBorder + 1);
+
+  client_ = new QWidget(this);
+  client_->setAutoFillBackground(true);
+  QPalette fill = client_->palette();
+  fill.setColor(QPalette::Window, background);
+  client_->setPalette(fill);
+  // The client area lies over everything but the border, so it takes the arrow pointer back.
+  client_->setCursor(Qt::ArrowCursor);
+
+  resize(Px(outer_twips.width()), Px(outer_twips.height()));
+  client_->setGeometry(rect().adjusted(kBorder, kBorder, -kBorder, -kBorder));
+}
+
+void SizableDialog::CentreOn(const QRect& area) {
+  move(area.center() - QPoint(width() / 2, height() / 2));
+}
+
+void SizableDialog::CentreOnScreen() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen != nullptr) CentreOn(screen->availableGeometry());
+}
+
+void SizableDialog::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  qDrawWinPanel(&painter, rect(), palette(), false);
+}
+
+void SizableDialog::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  // The controls keep their places; a larger window shows more background.
+  client_->setGeometry(rect().adjusted(kBorder, kBorder, -kBorder, -kBorder));
+}
+
+Qt::Edges SizableDialog::EdgesAt(QPoint at) const {
+  // The corners take a little more than the border, as on the desktop's own windows.
+  constexpr int kCorner = 3 * kBorder;
+  Qt::Edges edges;
+  if (at.x() < kCorner) edges |= Qt::LeftEdge;
+  if (at.x() >= width() - kCorner) edges |= Qt::RightEdge;
+  if (at.y() < kCorner) edges |= Qt::TopEdge;
+  if (at.y() >= height() - kCorner) edges |= Qt::BottomEdge;
+  // Only a point on the border itself starts a resize.
+  const bool on_border = at.x() < kBorder || at.x() >= width() - kBorder || at.y() < kBorder ||
+                         at.y() >= height() - kBorder;
+  return on_border ? edges : Qt::Edges();
+}
+
+void SizableDialog::mousePressEvent(QMouseEvent* event) {
+  const Qt::Edges edges = EdgesAt(event->position().toPoint());
+  if (event->button() == Qt::LeftButton && edges && windowHandle() != nullptr) {
+    windowHandle()->startSystemResize(edges);
+  }
+}
+
+void SizableDialog::mouseMoveEvent(QMouseEvent* event) {
+  const Qt::Edges edges = EdgesAt(event->position().toPoint());
+  const bool left_or_right = edges & (Qt::LeftEdge | Qt::RightEdge);
+  const bool top_or_bottom = edges & (Qt::TopEdge | Qt::BottomEdge);
+  if (left_or_right && top_or_bottom) {
+    const bool falling =
+        edges == (Qt::LeftEdge | Qt::TopEdge) || edges == (Qt::RightEdge | Qt::BottomEdge);
+    setCursor(falling ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor);
+  } else if (left_or_right) {
+    setCursor(Qt::SizeHorCursor);
+  } else if (top_or_bottom) {
+    setCursor(Qt::SizeVerCursor);
+  } else {
+    unsetCursor();
+  }
+}
+
+QFont DefaultLabelFont() {
+  return platform::GameFont(kGothic(), 9);
+}
+
+void SetWrappedText(QLabel* label, const QString& text) {
+  QString html = text.toHtmlEscaped();
+  html.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+  label->setTextFormat(Qt::RichText);
+  label->setText(
+      QStringLiteral("<div style=\"line-height: 12px; -qt-line-height-type: fixed\">%1</div>")
+          .arg(html));
+  label->setWordWrap(true);
+}
+
+Form2::Form2(GameGlobals& globals, QWidget* main_window)
+    : SizableDialog(main_window, QSize(4680, 1230), QColor(192, 192, 255)), globals_(globals) {
+  QWidget* c = client();
+  label4_ = MakeLabel(c, QRect(Px(360), Px(120), 1, 1), QStringLiteral("ウェイトの設定"),
+                      platform::GameFont(kGothic(), 14.25, {.bold = true}), Qt::black);
+  label4_->adjustSize();
+
+  const QFont choice_font = platform::GameFont(kGothic(), 26.25);
+  const auto choice = [&](int left, const QString& text, QColor background, std::int32_t wait) {
+    auto* label = new ClickableLabel(text, c);
+    label->setGeometry(Px(left), Px(600), Px(1215), Px(495));
+    label->setFont(choice_font);
+    label->setAlignment(Qt::AlignCenter);
+    label->setAutoFillBackground(true);
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::Window, background);
+    colours.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(colours);
+    label->SetCommand([this, wait] { Choose(wait); });
+    return label;
+  };
+  label1_ = choice(360, QStringLiteral("速"), QColor(255, 192, 192), kFast);
+  label2_ = choice(1680, QStringLiteral("普"), QColor(255, 255, 192), kNormal);
+  label3_ = choice(3000, QStringLiteral("遅"), QColor(192, 255, 192), kSlow);
+
+  if (main_window != nullptr) {
+    CentreOn(main_window->frameGeometry());
+  } else {
+    CentreOnScreen();
+  }
+}
+
+void Form2::Choose(std::int32_t wait_count) {
+  globals_.WaitCount = wait_count;
+  accept();
+}
+
+}  // namespace pikarin

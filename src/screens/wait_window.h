@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QColor>
+#include <QDialog>
+#include <QFont>
+#include <QSize>
+
+#include "match/game_globals.h"
+#include "screens/controls.h"
+
+namespace pikarin {
+
+// A small modal window without a title bar that keeps its sizable border: the border is drawn
+// by us (the desktop draws none round a frameless window) and dragging it resizes the window
+// through the desktop. Children go on client(), placed in twips from its top-left corner, as
+// the layout gives them. It closes only through its own controls (accept()): Escape and close
+// requests from the desktop are ignored.
+class SizableDialog : public QDialog {
+ public:
+  // `outer_twips` is the whole window, border included; `background` fills the client area.
+  SizableDialog(QWidget* parent, QSize outer_twips, QColor background);
+
+  QWidget* client() const { return client_; }
+
+  // Width of the sizable border in pixels.
+  static constexpr int kBorder = 4;
+
+  // Centres the window on `area` (a screen or another window).
+  void CentreOn(const QRect& area);
+  void CentreOnScreen();
+
+ protected:
+  void reject() override {}
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  Qt::Edges EdgesAt(QPoint at) const;
+
+  QWidget* client_;
+};
+
+// The desktop's label font of the layout: "ＭＳ Ｐゴシック" 9 pt.
+QFont DefaultLabelFont();
+
+// Shows `text` (plain, '\n' between lines) wrapped in lines of 12 pixels, the line height of
+// the layout's label font: the layout sized its multi-line boxes for it, and our gothic's own
+// lines are a pixel taller.
+void SetWrappedText(QLabel* label, const QString& text);
+
+// Form2, the wait setting: three labels set how long the computer pauses before each reply
+// (WaitCount) and close the window. Opened modally from the main window's "ウェイト設定".
+class Form2 : public SizableDialog {
+ public:
+  // Centred over `main_window` when given, else on the screen.
+  explicit Form2(GameGlobals& globals, QWidget* main_window = nullptr);
+
+  // Idle passes of each choice.
+  static constexpr std::int32_t kFast = 0;
+  static constexpr std::int32_t kNormal = 10000;
+  static constexpr std::int32_t kSlow = 100000;
+
+  QLabel* title_label() const { return label4_; }
+  ClickableLabel* fast_label() const { return label1_; }
+  ClickableLabel* normal_label() const { return label2_; }
+  ClickableLabel* slow_label() const { return label3_; }
+
+ private:
+  void Choose(std::int32_t wait_count);
+
+  GameGlobals& globals_;
+  QLabel* label4_;
+  ClickableLabel* label1_;
+  ClickableLabel* label2_;
+  ClickableLabel* label3_;
+};
+
+}  // namespace pikarin

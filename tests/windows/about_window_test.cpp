@@ -1,0 +1,185 @@
+#include "screens/about_window.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTest>
+#include <vector>
+
+#include "about_links.h"
+#include "platform/links.h"
+#include "window_test_support.h"
+
+namespace pikarin {
+namespace {
+
+class AboutWindowTest : public WindowTest {
+ protected:
+  AboutWindowTest() { form6_.show(); }
+
+  // Clicks `label` and returns what it opened.
+  std::vector<QUrl> LinksOpenedBy(QWidget* label) {
+    std::vector<QUrl> opened;
+    platform::ScopedLinkOpener opener([&](const QUrl& url) { opened.push_back(url); });
+    Click(label);
+    return opened;
+  }
+
+  QLabel* LineReading(const QString& caption) {
+    for (QLabel* label : form6_.findChildren<QLabel*>()) {
+      if (label->text() == caption) return label;
+    }
+    ADD_FAILURE() << "no line reads " << caption.toStdString();
+    return nullptr;
+  }
+
+  static bool IsBlueAndUnderlined(const LinkLabel* link) {
+    return link->palette().color(QPalette::WindowText) == QColor(0, 0, 255) &&
+           link->font().underline();
+  }
+  static bool IsBlackAndPlain(const LinkLabel* link) {
+    return link->palette().color(QPalette::WindowText) == QColor(Qt::black) &&
+           !link->font().underline();
+  }
+
+  // Moves the mouse to `at` of the client area, over whatever lies there.
+  void MoveTo(QPoint at) { MoveMouseOver(form6_.client(), at); }
+
+  Form6 form6_{&main_window_};
+};
+
+TEST_F(AboutWindowTest, EachMarkedLineShowsItsMessageUnderTheGameTitle) {
+  using Note = Form6::Note;
+  const std::pair<Note, const char*> cases[] = {
+      {Note::Label3,
+       "HelpなのにHelpしてなくてごめんなさい。\r必要なのは速度調整だけです。\r"
+       "それぞれの環境に合わせてご利用ください。\r「ウェイト設定」からどうぞ"},
+      {Note::Label7, "最高な曲がいっぱい！一度訪れて見るべし！"},
+      {Note::Label10, "自力でも発見可能です。"},
+      {Note::Label17, "大変便利なツールです。開発者必見！"},
+      {Note::Label19, "いや、いや画面せまっくって･･･HelpFileなんて作っても誰も見ないだろうし･･･"},
+      {Note::Label20, "何もあげられないけどHPにお名前と感謝の意を込めて、掲載させてもらいます。"},
+  };
+  for (const auto& [note, message] : cases) {
+    ClickableLabel* label = form6_.note(note);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->cursor().shape(), Qt::UpArrowCursor);
+    const std::size_t before = boxes_.Requests().size();
+    Click(label, {2, 2});
+    ASSERT_EQ(boxes_.Requests().size(), before + 1);
+    const platform::MessageBoxRequest& box = boxes_.Requests().back();
+    EXPECT_EQ(box.text, QString::fromUtf8(message));
+    EXPECT_EQ(box.title, QStringLiteral("ぴかりん大冒険"));
+    EXPECT_EQ(box.buttons, platform::MessageButtons::Ok);
+  }
+  EXPECT_EQ(boxes_.Requests().front().text.split(QLatin1Char('\r')).size(), 4);
+  EXPECT_TRUE(form6_.isVisible());
+}
+
+TEST_F(AboutWindowTest, UnmarkedLinesAndPicturesDoNothingWhenClicked) {
+  for (const char* caption :
+       {"ただし、以下の事だけは禁止事項とさせていただきます。", "補足", "ぴかりん大冒険",
+        "基本的にルールは、普通のリバーシ・ルールと同じです。"}) {
+    QLabel* line = LineReading(QString::fromUtf8(caption));
+    ASSERT_NE(line, nullptr);
+    EXPECT_NE(line->cursor().shape(), Qt::UpArrowCursor) << caption;
+    std::vector<QUrl> opened = LinksOpenedBy(line);
+    EXPECT_TRUE(opened.empty()) << caption;
+  }
+  EXPECT_TRUE(boxes_.Requests().empty());
+  EXPECT_TRUE(form6_.isVisible());
+}
+
+TEST_F(AboutWindowTest, LinksTurnBlueUnderTheMouseAndBackOnlyOverTheBareBackground) {
+  LinkLabel* music = form6_.label2();
+  LinkLabel* mail = form6_.label11();
+  LinkLabel* home = form6_.label1();
+  for (const LinkLabel* link : form6_.links()) {
+    EXPECT_TRUE(IsBlackAndPlain(link));
+    EXPECT_EQ(link->cursor().shape(), Qt::ArrowCursor);
+  }
+
+  MoveMouseOver(music, {3, 3});
+  EXPECT_TRUE(IsBlueAndUnderlined(music));
+  EXPECT_TRUE(IsBlackAndPlain(mail));
+  EXPECT_TRUE(IsBlackAndPlain(home));
+
+  // Other lines, the pictures, the button and the window border keep it blue.
+  MoveTo(form6_.note(Form6::Note::Label3)->geometry().topLeft() + QPoint(3, 3));
+  MoveTo({Px(960) + 30, Px(4200) + 30});  // the large picture
+  MoveTo(form6_.command1()->geometry().center());
+  MoveMouseOver(&form6_, {1, 200});  // the sizable border
+  EXPECT_TRUE(IsBlueAndUnderlined(music));
+
+  // Going straight from one link to another leaves both blue.
+  MoveMouseOver(mail, {3, 3});
+  EXPECT_TRUE(IsBlueAndUnderlined(music));
+  EXPECT_TRUE(IsBlueAndUnderlined(mail));
+
+  // The frames take no mouse: a move over a frame line is a move over the background.
+  MoveTo({Px(120) + 1, Px(3000)});
+  for (const LinkLabel* link : form6_.links()) EXPECT_TRUE(IsBlackAndPlain(link));
+
+  MoveMouseOver(home, {3, 3});
+  EXPECT_TRUE(IsBlueAndUnderlined(home));
+  MoveTo({Px(7000), Px(7000)});  // bare background below the frames
+  for (const LinkLabel* link : form6_.links()) EXPECT_TRUE(IsBlackAndPlain(link));
+}
+
+// The address a link setting of the build stands for.
+QUrl Configured(const char* setting) {
+  const QUrl url(QString::fromUtf8(setting));
+  if (!url.scheme().isEmpty()) return url;
+  QUrl page = QUrl::fromLocalFile(QStringLiteral(PIKARIN_ASSET_DIR "/") + url.path());
+  if (url.hasFragment()) page.setFragment(url.fragment());
+  return page;
+}
+
+TEST_F(AboutWindowTest, EachLinkShowsAndOpensItsConfiguredAddress) {
+  const std::pair<LinkLabel*, const char*> cases[] = {
+      {form6_.label1(), PIKARIN_HOME_PAGE},
+      {form6_.label2(), PIKARIN_MUSIC_PAGE},
+      {form6_.label11(), PIKARIN_CONTACT_MAIL},
+  };
+  for (const auto& [link, setting] : cases) {
+    const QUrl expected = Configured(setting);
+    EXPECT_EQ(link->address(), expected) << setting;
+    // The caption is the address; one too long for the room to the frame is shown elided,
+    // whole in its tooltip.
+    if (link->text() != expected.toString()) {
+      EXPECT_TRUE(link->text().contains(QChar(0x2026))) << setting;
+      EXPECT_EQ(link->toolTip(), expected.toString()) << setting;
+    }
+    EXPECT_LT(link->geometry().right(), Px(120 + 9375)) << setting;
+    const std::vector<QUrl> opened = LinksOpenedBy(link);
+    ASSERT_EQ(opened.size(), 1u) << setting;
+    EXPECT_EQ(opened.front(), expected) << setting;
+  }
+  EXPECT_TRUE(boxes_.Requests().empty());
+}
+
+TEST_F(AboutWindowTest, ShippedPagesHaveThePlacesTheLinksPointTo) {
+  for (const char* setting : {PIKARIN_HOME_PAGE, PIKARIN_MUSIC_PAGE}) {
+    const QUrl url = Configured(setting);
+    if (!url.isLocalFile()) continue;
+    QFile page(url.toLocalFile());
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << setting;
+    const QString html = QString::fromUtf8(page.readAll());
+    EXPECT_TRUE(html.contains(QStringLiteral("<meta charset=\"utf-8\">"))) << setting;
+    if (url.hasFragment()) {
+      EXPECT_TRUE(html.contains(QStringLiteral("id=\"%1\"").arg(url.fragment()))) << setting;
+    }
+  }
+}
+
+TEST_F(AboutWindowTest, OnlyTheButtonClosesTheWindow) {
+  QTest::keyClick(&form6_, Qt::Key_Escape);
+  EXPECT_FALSE(form6_.close());
+  EXPECT_TRUE(form6_.isVisible());
+  EXPECT_EQ(form6_.command1()->text(), QStringLiteral("おっけいよん"));
+  Click(form6_.command1());
+  EXPECT_FALSE(form6_.isVisible());
+  EXPECT_EQ(form6_.result(), QDialog::Accepted);
+}
+
+}  // namespace
+}  // namespace pikarin
