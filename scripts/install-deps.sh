@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs, and only those that are missing.
-# Usage: scripts/install-deps.sh [build] [run] [check]   (no argument: all three sets)
+# Usage: scripts/install-deps.sh [build] [run] [check] [package]   (no argument: build run check)
 set -euo pipefail
 
 build_pkgs=(cmake ninja-build g++ pkg-config clang-format qt6-base-dev qt6-svg-dev libsdl2-mixer-dev
   libgtest-dev libbenchmark-dev)
-run_pkgs=(libqt6widgets6 libqt6svg6 qt6-qpa-plugins qt6-translations-l10n libsdl2-mixer-2.0-0
+run_pkgs=(libqt6widgets6 libqt6svg6 qt6-qpa-plugins libsdl2-mixer-2.0-0
   timgm6mb-soundfont fonts-ipafont-gothic fonts-liberation)
 check_pkgs=(xvfb xauth xdotool imagemagick x11-utils)
+package_pkgs=(dpkg-dev)
 
 sets=("$@")
 [ ${#sets[@]} -eq 0 ] && sets=(build run check)
@@ -18,7 +19,8 @@ for set in "${sets[@]}"; do
     build) wanted+=("${build_pkgs[@]}") ;;
     run) wanted+=("${run_pkgs[@]}") ;;
     check) wanted+=("${check_pkgs[@]}") ;;
-    *) echo "unknown package set: $set (build, run or check)" >&2; exit 2 ;;
+    package) wanted+=("${package_pkgs[@]}") ;;
+    *) echo "unknown package set: $set (build, run, check or package)" >&2; exit 2 ;;
   esac
 done
 

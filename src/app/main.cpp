@@ -11,6 +11,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("pikarin"));
   QApplication::setApplicationDisplayName(QStringLiteral("ぴかりん大冒険"));
+  // Wayland desktops find the icon and name through the desktop entry's id.
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pikarin_team.Pikarin"));
   pikarin::platform::RegisterFontSubstitutions();
 
   pikarin::GameGlobals globals;

@@ -18,6 +18,13 @@ class Form4 : public QDialog {
   void Tick();
 
   Int ticks() const { return ticks_; }
+
+ protected:
+  // The window has no way to be closed: Escape or a close request must not cut the spelling
+  // short and end the program early.
+  void reject() override {}
+
+ public:
   QString caption() const { return label1_->text(); }
   const Picture& hero_picture() const { return image1_->picture(); }
 

@@ -93,6 +93,9 @@ class Form1 : public QWidget, public BoardView, public MatchScreen, public Story
   QLabel* score_label(int colour) const { return colour == 1 ? label5_ : label6_; }
   QPushButton* quit_button() const { return command9_; }
   QPushButton* best_move_button() const { return command7_; }
+  QLabel* wait_label() const { return label4_; }
+  QLabel* help_label() const { return label14_; }
+  QLabel* stage_select_dot() const { return label16_; }
   QLabel* rights_label() const { return label11_; }
   // The evaluation window while it is loaded, else nullptr.
   Form5* evaluation_window() const { return form5_loaded_ ? form5_.get() : nullptr; }

@@ -1,5 +1,6 @@
 #include "screens/title_window.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -242,6 +243,11 @@ void Form3::ClickSecond() {
 void Form3::ConfirmExit() {
   if (unloaded_) return;
   if (platform::AskYesNo(QStringLiteral("終了しますか？"))) platform::EndProgram();
+}
+
+void Form3::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  ConfirmExit();
 }
 
 void Form3::paintEvent(QPaintEvent*) {

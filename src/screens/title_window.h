@@ -56,6 +56,8 @@ class Form3 : public QWidget {
   const ImageControl* image2() const;   // close mark
 
  protected:
+  // A close request from the desktop asks the same question as the close mark.
+  void closeEvent(QCloseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:

@@ -1,3 +1,5 @@
+#include <QTest>
+
 #include "game_fixture.h"
 #include "screens/game_over_window.h"
 
@@ -23,6 +25,11 @@ TEST(GameOverWindow, SpellsItOutTickByTickThenTheHeroFallsAndTheProgramEnds) {
   }
   form4.Tick();
   EXPECT_EQ(form4.hero_picture(), Picture("gameover_hero_fallen.svg")) << "tick 10";
+  // Neither Escape nor a close request cuts it short.
+  form4.show();
+  QTest::keyClick(&form4, Qt::Key_Escape);
+  form4.close();
+  EXPECT_TRUE(form4.isVisible());
   EXPECT_EQ(ends, 0);
   form4.Tick();
   EXPECT_EQ(ends, 1) << "tick 11";

@@ -1,8 +1,14 @@
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "board/board_text.h"
 #include "game_fixture.h"
+#include "screens/about_window.h"
+#include "screens/stage_select_window.h"
+#include "screens/wait_window.h"
 
 namespace pikarin {
 namespace {
@@ -74,6 +80,45 @@ TEST_F(GameTest, QuitConfirmationYesEndsTheProgram) {
   boxes_.Add(platform::MessageAnswer::Yes);
   form_->close();
   EXPECT_EQ(program_ends_, 2);
+}
+
+// The commands open their windows modally; what is chosen there reaches the game.
+TEST_F(GameTest, CommandsOpenTheirWindowsModally) {
+  const auto answer_next_modal = [](std::function<void(QWidget*)> answer) {
+    QTimer::singleShot(0, [answer] {
+      QWidget* modal = QApplication::activeModalWidget();
+      ASSERT_NE(modal, nullptr);
+      answer(modal);
+    });
+  };
+  answer_next_modal([](QWidget* modal) {
+    auto* form7 = dynamic_cast<Form7*>(modal);
+    ASSERT_NE(form7, nullptr);
+    form7->text1()->setText(QStringLiteral("23"));
+    form7->command1()->click();
+  });
+  Click(form_->stage_select_dot(), {2, 2});
+  EXPECT_EQ(form_->story().Mes, 23);
+  ClickCaption();
+  EXPECT_TRUE(InMatch());
+  EXPECT_EQ(globals_.Stage, 4);
+
+  answer_next_modal([](QWidget* modal) {
+    auto* form2 = dynamic_cast<Form2*>(modal);
+    ASSERT_NE(form2, nullptr);
+    Click(form2->fast_label(), {5, 5});
+  });
+  Click(form_->wait_label(), {5, 5});
+  EXPECT_EQ(globals_.WaitCount, 0);
+
+  answer_next_modal([](QWidget* modal) {
+    auto* form6 = dynamic_cast<Form6*>(modal);
+    ASSERT_NE(form6, nullptr);
+    form6->command1()->click();
+  });
+  Click(form_->help_label(), {5, 5});
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(program_ends_, 0);
 }
 
 TEST_F(GameTest, CaptionPointerBobsOnTheTimer) {

@@ -16,7 +16,11 @@ const char* PictureCode(PiecePicture picture) {
 }
 
 std::string Entry(char what, int koma, const std::string& value) {
-  return std::string(1, what) + std::to_string(koma) + "=" + value;
+  std::string entry(1, what);
+  entry += std::to_string(koma);
+  entry += '=';
+  entry += value;
+  return entry;
 }
 
 }  // namespace

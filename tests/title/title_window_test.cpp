@@ -352,6 +352,19 @@ TEST_F(TitleTest, ExitConfirmationFromTheEndButtonAndTheCloseMark) {
   EXPECT_EQ(main_windows_opened_, 0);
 }
 
+// A close request from the desktop asks the same question; No keeps the title.
+TEST_F(TitleTest, CloseRequestAsksBeforeEnding) {
+  boxes_.Add(MessageAnswer::No);
+  form_->close();
+  ASSERT_EQ(boxes_.Requests().size(), 1u);
+  EXPECT_EQ(boxes_.Requests().back().text, QStringLiteral("終了しますか？"));
+  EXPECT_TRUE(form_->isVisible());
+  EXPECT_EQ(program_ends_, 0);
+  boxes_.Add(MessageAnswer::Yes);
+  form_->close();
+  EXPECT_EQ(program_ends_, 1);
+}
+
 // The main window the story opens: it looks at the title as it finds it, and yields as a
 // loading window may.
 class StoryChoiceTest : public TitleTest {
