@@ -50,6 +50,10 @@ std::optional<PositionError> ReadPosition(std::string_view text, Cells& cells) {
 }
 
 Cells PositionFromRows(std::initializer_list<std::string_view> rows) {
+  return PositionFromRows(std::vector<std::string_view>(rows));
+}
+
+Cells PositionFromRows(const std::vector<std::string_view>& rows) {
   std::string text;
   for (std::string_view row : rows) {
     text.append(row);

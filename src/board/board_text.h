@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "board/board_model.h"
 
@@ -19,6 +20,7 @@ struct PositionError {
 std::optional<PositionError> ReadPosition(std::string_view text, Cells& cells);
 
 // Cells built from 8 row strings; throws std::invalid_argument on a malformed position.
+Cells PositionFromRows(const std::vector<std::string_view>& rows);
 Cells PositionFromRows(std::initializer_list<std::string_view> rows);
 
 std::string PositionText(const Cells& cells);

@@ -20,17 +20,9 @@ struct ScanCase {
 
 class ScanMovesTable : public ::testing::TestWithParam<ScanCase> {};
 
-Cells FromRows(const std::vector<std::string_view>& rows) {
-  std::string text;
-  for (auto row : rows) text.append(row).push_back('\n');
-  Cells cells;
-  EXPECT_FALSE(ReadPosition(text, cells).has_value());
-  return cells;
-}
-
 TEST_P(ScanMovesTable, ListsLegalSquaresByColumnThenRow) {
   const ScanCase& c = GetParam();
-  Engine engine(FromRows(c.rows));
+  Engine engine(PositionFromRows(c.rows));
   EXPECT_EQ(engine.Candidates(c.colour), c.expected);
 }
 

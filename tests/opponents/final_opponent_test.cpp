@@ -61,19 +61,11 @@ struct ValueCase {
   friend void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.name; }
 };
 
-Cells FromRows(const std::vector<std::string_view>& rows) {
-  std::string text;
-  for (auto row : rows) text.append(row).push_back('\n');
-  Cells cells;
-  EXPECT_FALSE(ReadPosition(text, cells).has_value());
-  return cells;
-}
-
 class FinalOpponentValues : public ::testing::TestWithParam<ValueCase> {};
 
 TEST_P(FinalOpponentValues, RateTheSquare) {
   const ValueCase& c = GetParam();
-  const auto values = ValuesIn(RunBestMove(FromRows(c.rows), 2));
+  const auto values = ValuesIn(RunBestMove(PositionFromRows(c.rows), 2));
   ASSERT_EQ(values.count(c.square), 1u) << "not a candidate";
   EXPECT_EQ(values.at(c.square), c.value);
 }
