@@ -3,6 +3,7 @@
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -34,8 +35,37 @@ void ChooseSoundFont() {
   if (std::filesystem::is_regular_file(kSoundFont, error)) Mix_SetSoundFonts(kSoundFont);
 }
 
+// The game reports no errors, but two libraries below SDL print theirs on stderr: ALSA when
+// there is no sound card or server, FluidSynth when a MIDI file or a soundfont cannot be read.
+// Both take a replacement for their printer; they are reached through the loader because SDL
+// loads them itself, and the same loaded copy is shared, so the quiet printer stays in place.
+void QuietAlsa(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+               const char* /*format*/, ...) {}
+void QuietFluidSynth(int /*level*/, const char* /*message*/, void* /*data*/) {}
+
+void SilenceAudioLibraries() {
+  using AlsaHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+  if (void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL); alsa != nullptr) {
+    if (auto set = reinterpret_cast<int (*)(AlsaHandler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+        set != nullptr) {
+      set(QuietAlsa);
+    }
+  }
+  using FluidLogger = void (*)(int, const char*, void*);
+  if (void* fluid = dlopen("libfluidsynth.so.3", RTLD_NOW | RTLD_LOCAL); fluid != nullptr) {
+    if (auto set = reinterpret_cast<FluidLogger (*)(int, FluidLogger, void*)>(
+            dlsym(fluid, "fluid_set_log_function"));
+        set != nullptr) {
+      // FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG.
+      for (int level = 0; level <= 4; ++level) set(level, QuietFluidSynth, nullptr);
+    }
+  }
+  // The handles stay open for the rest of the run, or the printers would be forgotten.
+}
+
 bool OpenDevice() {
   ++g_open_attempts;
+  SilenceAudioLibraries();
   SDL_SetMainReady();
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "ぴかりん大冒険");

@@ -1,5 +1,6 @@
 #include "screens/controls.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -76,7 +77,10 @@ QLabel* MakeLabel(QWidget* parent, QRect geometry, const QString& text, const QF
 
 QCursor PictureCursor(const Picture& picture, QPoint hot_spot) {
   const QSize size = picture.NaturalSize().isEmpty() ? QSize(32, 32) : picture.NaturalSize();
-  const QPixmap pixmap = picture.Render(size, 1.0);
+  // At the highest pixel ratio of the screens, so the pointer is as crisp as the pictures; the
+  // hot spot stays in picture pixels, which Qt scales with the pixmap.
+  const QPixmap pixmap =
+      picture.Render(size, qGuiApp != nullptr ? qGuiApp->devicePixelRatio() : 1.0);
   if (pixmap.isNull()) return QCursor(Qt::PointingHandCursor);
   return QCursor(pixmap, hot_spot.x(), hot_spot.y());
 }

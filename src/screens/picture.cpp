@@ -1,7 +1,9 @@
 #include "screens/picture.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -11,42 +13,78 @@
 namespace pikarin {
 namespace {
 
-// Parsed pictures by file; nullptr for a file that could not be read, so it is tried once.
-QSvgRenderer* Renderer(const std::string& file) {
-  static std::map<std::string, std::unique_ptr<QSvgRenderer>> renderers;
-  auto [it, inserted] = renderers.try_emplace(file);
-  if (inserted) {
-    if (const auto path = platform::FindPicture(file)) {
-      auto renderer = std::make_unique<QSvgRenderer>(QString::fromStdString(path->string()));
-      if (renderer->isValid()) it->second = std::move(renderer);
+// One picture file as last read: where from, its parsed drawing (nullptr when the file is
+// missing or broken) and what was drawn from it.
+struct Source {
+  std::string path;
+  std::unique_ptr<QSvgRenderer> renderer;
+  std::map<std::tuple<int, int, qreal>, QPixmap> rendered;
+};
+
+// Qt's SVG reader prints a warning for every file it cannot parse, and the game reports no
+// errors: so only a well-formed XML document with an <svg> root reaches it.
+bool LooksLikeSvg(const QByteArray& bytes) {
+  QXmlStreamReader reader(bytes);
+  bool root_seen = false;
+  while (!reader.atEnd()) {
+    reader.readNext();
+    if (reader.isStartElement() && !root_seen) {
+      if (reader.name() != QLatin1String("svg")) return false;
+      root_seen = true;
     }
   }
-  return it->second.get();
+  return root_seen && !reader.hasError();
+}
+
+std::unique_ptr<QSvgRenderer> Load(const std::string& path) {
+  QFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::ReadOnly)) return nullptr;
+  const QByteArray bytes = file.readAll();
+  if (!LooksLikeSvg(bytes)) return nullptr;
+  auto renderer = std::make_unique<QSvgRenderer>();
+  if (!renderer->load(bytes) || !renderer->isValid()) return nullptr;
+  return renderer;
+}
+
+// Parsed pictures by file name. A file is read once from the asset folder in use; when that
+// folder changes (tests give the game other folders), the file is read again from there and
+// what was drawn from the old one is dropped.
+Source& SourceOf(const std::string& file) {
+  static std::map<std::string, Source> sources;
+  const auto found = platform::FindPicture(file);
+  const std::string path = found ? found->string() : std::string();
+  auto [it, inserted] = sources.try_emplace(file);
+  Source& source = it->second;
+  if (inserted || source.path != path) {
+    source.path = path;
+    source.renderer = path.empty() ? nullptr : Load(path);
+    source.rendered.clear();
+  }
+  return source;
 }
 
 }  // namespace
 
 QSize Picture::NaturalSize() const {
   if (file_.empty()) return {};
-  QSvgRenderer* renderer = Renderer(file_);
+  const QSvgRenderer* renderer = SourceOf(file_).renderer.get();
   return renderer != nullptr ? renderer->defaultSize() : QSize();
 }
 
 QPixmap Picture::Render(QSize size, qreal pixel_ratio) const {
   if (file_.empty() || size.isEmpty()) return {};
-  QSvgRenderer* renderer = Renderer(file_);
-  if (renderer == nullptr) return {};
-  using Key = std::tuple<std::string, int, int, qreal>;
-  static std::map<Key, QPixmap> rendered;
-  const Key key{file_, size.width(), size.height(), pixel_ratio};
-  if (const auto it = rendered.find(key); it != rendered.end()) return it->second;
+  Source& source = SourceOf(file_);
+  if (source.renderer == nullptr) return {};
+  const std::tuple<int, int, qreal> key{size.width(), size.height(), pixel_ratio};
+  if (const auto it = source.rendered.find(key); it != source.rendered.end()) return it->second;
+  // Drawn from the vector source at the screen's pixel count, never scaled from a smaller one.
   QPixmap pixmap(size * pixel_ratio);
   pixmap.setDevicePixelRatio(pixel_ratio);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
-  renderer->render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+  source.renderer->render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
   painter.end();
-  rendered.emplace(key, pixmap);
+  source.rendered.emplace(key, pixmap);
   return pixmap;
 }
 
