@@ -21,8 +21,11 @@ std::vector<std::function<void()>> g_close_listeners;
 
 constexpr int kFrequency = 44100;
 constexpr int kChannels = 2;
-// About 12 ms at 44.1 kHz: an effect starts together with the click or move that caused it.
-constexpr int kBufferFrames = 512;
+// About 93 ms at 44.1 kHz. SDL's audio thread wakes once a buffer, music or not, and while the
+// game waits for the player those wake-ups are nearly all the processor it uses: 512 frames
+// cost about 1 % of a core, 4096 a third of that. An effect still sounds within a tenth of a
+// second of the click or move that caused it, while the placing animation lasts a quarter.
+constexpr int kBufferFrames = 4096;
 
 // The General MIDI soundfont the music was written for (Debian's timgm6mb-soundfont). Without
 // it SDL_mixer picks whatever it finds, which may be a far larger bank with other balances.

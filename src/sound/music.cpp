@@ -8,6 +8,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/assets.h"
 #include "platform/audio_device.h"
@@ -16,8 +18,15 @@
 namespace pikarin {
 namespace {
 
+// Where the loaded piece comes from: the build's recording of it, or the MIDI file itself,
+// synthesised while it plays (the recording spares the processor that work).
+struct Source {
+  std::string path;
+  bool recorded = false;
+};
+
 Mix_Music* g_piece = nullptr;
-std::string g_path;
+Source g_source;
 // The piece has been started since it was loaded. SDL_mixer's FluidSynth player cannot go
 // back: started again, it goes on from where it stopped, past note-ons already sent, and stays
 // silent. A piece that has played is therefore loaded afresh before it starts again.
@@ -52,6 +61,41 @@ bool IsWholeMidiFile(const std::string& path) {
   return tracks > 0;
 }
 
+bool IsWaveFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string header(12, '\0');
+  in.read(header.data(), static_cast<std::streamsize>(header.size()));
+  return in && header.compare(0, 4, "RIFF") == 0 && header.compare(8, 4, "WAVE") == 0;
+}
+
+// A recording is taken only as a wave file, so nothing else under its name plays as music.
+Mix_Music* LoadRecording(const std::string& path) {
+  if (!IsWaveFile(path)) return nullptr;
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  if (file == nullptr) return nullptr;
+  return Mix_LoadMUSType_RW(file, MUS_WAV, 1);  // closes the file, also on failure
+}
+
+Mix_Music* Load(const Source& source) {
+  if (source.recorded) return LoadRecording(source.path);
+  return IsWholeMidiFile(source.path) ? Mix_LoadMUS(source.path.c_str()) : nullptr;
+}
+
+// Where "spain.mid" may be heard from, best first: the build's recording "spain.wav", then the
+// MIDI file itself (also when the recording is missing or damaged).
+std::vector<Source> SourcesOf(std::string_view name) {
+  std::vector<Source> sources;
+  const std::string midi(name);
+  constexpr std::string_view kMidi = ".mid";
+  if (midi.size() > kMidi.size() &&
+      midi.compare(midi.size() - kMidi.size(), kMidi.size(), kMidi) == 0) {
+    const std::string recording = midi.substr(0, midi.size() - kMidi.size()) + ".wav";
+    if (const auto path = platform::FindAsset(recording)) sources.push_back({path->string(), true});
+  }
+  if (const auto path = platform::FindAsset(midi)) sources.push_back({path->string(), false});
+  return sources;
+}
+
 void FreePiece() {
   if (g_piece != nullptr) Mix_FreeMusic(g_piece);  // halts it if it is playing
   g_piece = nullptr;
@@ -60,7 +104,7 @@ void FreePiece() {
 void StartFromTheBeginning() {
   if (g_started) {
     Mix_FreeMusic(g_piece);
-    g_piece = Mix_LoadMUS(g_path.c_str());
+    g_piece = Load(g_source);
     if (g_piece == nullptr) return;
   }
   g_started = true;
@@ -83,11 +127,14 @@ void MTReadFile(std::string_view name) {
   if (!platform::EnsureAudioDevice()) return;
   ListenForClose();
   FreePiece();
-  const auto path = platform::FindAsset(name);
-  if (!path) return;
-  g_path = path->string();
   g_started = false;
-  if (IsWholeMidiFile(g_path)) g_piece = Mix_LoadMUS(g_path.c_str());
+  for (const Source& source : SourcesOf(name)) {
+    g_piece = Load(source);
+    if (g_piece != nullptr) {
+      g_source = source;
+      break;
+    }
+  }
 }
 
 void MTPlay() {

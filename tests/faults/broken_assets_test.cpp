@@ -58,6 +58,19 @@ const std::vector<Breakage> kBreakages = {
      [](const std::string&, const fs::path& file) { return std::optional(Impostor(file)); }},
 };
 
+// The asset folder again under `to`: its folders made anew, every file a link to the real one
+// (a copy of the recorded music for every case would take most of the test's time).
+void LinkEveryFile(const fs::path& from, const fs::path& to) {
+  for (const auto& entry : fs::recursive_directory_iterator(from)) {
+    const fs::path target = to / fs::relative(entry.path(), from);
+    if (entry.is_directory()) {
+      fs::create_directories(target);
+    } else {
+      fs::create_symlink(fs::absolute(entry.path()), target);
+    }
+  }
+}
+
 // The image controls of `window` that show `file` and are on screen.
 std::vector<ImageControl*> Showing(QWidget* window, const std::string& file) {
   std::vector<ImageControl*> controls;
@@ -132,13 +145,10 @@ TEST_P(BrokenAsset, GameOpensAndPlaysQuietly) {
   for (const Breakage& breakage : kBreakages) {
     SCOPED_TRACE(name.string() + " " + breakage.name);
     TempDir dir("pikarin-broken-");
-    fs::copy(kAssets, dir.path(), fs::copy_options::recursive);
+    LinkEveryFile(kAssets, dir.path());
     const fs::path broken = dir.path() / name;
-    if (const auto bytes = breakage.bytes(own, name)) {
-      WriteBytes(broken, *bytes);
-    } else {
-      fs::remove(broken);
-    }
+    fs::remove(broken);  // the link, never the real asset
+    if (const auto bytes = breakage.bytes(own, name)) WriteBytes(broken, *bytes);
     platform::ScopedAssetDir assets(dir.path());
 
     CapturedOutput output;

@@ -148,7 +148,8 @@ TEST(InstalledTree, ProgramIsInBinAndExecutable) {
 TEST(InstalledTree, EveryAssetOfTheBuildIsInstalledUnchanged) {
   const std::set<fs::path> built = FilesBelow(kBuildAssets);
   // Guards against an empty or misplaced build folder making the comparison vacuous.
-  for (const char* expected : {"pictures/title_screen.svg", "tou.wav", "msensei.mid"}) {
+  for (const char* expected :
+       {"pictures/title_screen.svg", "tou.wav", "msensei.mid", "msensei.wav"}) {
     ASSERT_TRUE(built.contains(expected)) << expected << " missing from the build's assets";
   }
   const std::set<fs::path> installed = FilesBelow(kInstalledAssets);
@@ -240,7 +241,8 @@ TEST(InstalledTree, MetainfoDescribesTheDesktopEntryAndThisVersion) {
   EXPECT_EQ(component_type, "desktop-application");
   EXPECT_EQ(untranslated["id"], kAppId);
   EXPECT_EQ(untranslated["name"], "ぴかりん大冒険");
-  EXPECT_EQ(untranslated["project_license"], "MIT");
+  // Our own work is MIT; the music recordings carry the soundfont's samples and its GPL 2.
+  EXPECT_EQ(untranslated["project_license"], "MIT AND GPL-2.0-only");
   EXPECT_FALSE(untranslated["summary"].empty());
   EXPECT_EQ(untranslated["binary"], "pikarin");
   // Software centres find the program's entry through this name.
@@ -259,6 +261,7 @@ TEST(InstalledTree, LicencesAreInTheDocumentFolder) {
   }
   EXPECT_FALSE(ReadFile(source / "LICENSE").empty());
   EXPECT_NE(ReadFile(doc / "copyright").find("License: MIT"), std::string::npos);
+  EXPECT_NE(ReadFile(doc / "copyright").find("usr/share/pikarin/spain.wav"), std::string::npos);
 }
 
 // The installed program looks for its assets from where it sits, not from the current folder:

@@ -8,13 +8,13 @@
 #include <tuple>
 #include <vector>
 
+#include "midi_reader.h"
 #include "pieces.h"
-#include "smf_reader.h"
 
 namespace {
 
-using music_test::MidiEvent;
-using music_test::MidiFile;
+using music::MidiEvent;
+using music::MidiFile;
 
 struct Expected {
   const char* file;
@@ -48,7 +48,7 @@ struct Tempo {
 class GeneratedMusic : public testing::TestWithParam<Expected> {
  protected:
   void SetUp() override {
-    ASSERT_NO_THROW(midi_ = music_test::readSmf(music_test::readBytes(pathOf(GetParam().file))));
+    ASSERT_NO_THROW(midi_ = music::readSmf(music::readBytes(pathOf(GetParam().file))));
     for (const auto& track : midi_.tracks) {
       end_ = std::max(end_, track.end_tick);
       for (const MidiEvent& event : track.events) {
@@ -212,7 +212,7 @@ TEST(MusicFiles, AreWrittenTheSameOnEveryBuild) {
   for (const music::Piece& piece : music::pieces()) {
     const std::vector<std::uint8_t> first = piece.compose().smf();
     EXPECT_EQ(first, piece.compose().smf()) << piece.file;
-    EXPECT_EQ(first, music_test::readBytes(pathOf(piece.file)))
+    EXPECT_EQ(first, music::readBytes(pathOf(piece.file)))
         << piece.file << " in the build tree is not what the composer writes now";
   }
 }

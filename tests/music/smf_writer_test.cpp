@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "midi_reader.h"
 #include "score.h"
-#include "smf_reader.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ TEST(SmfWriter, TracksComeOutInTimeOrderAndEndWhereAsked) {
   tracks[1].programChange(0, 2, 24);
 
   const Bytes bytes = music::smfFile(tracks, 1440);
-  const auto midi = music_test::readSmf(bytes);
+  const auto midi = music::readSmf(bytes);
   ASSERT_EQ(midi.tracks.size(), 2u);
   EXPECT_EQ(midi.format, 1);
   EXPECT_EQ(midi.division, music::kTicksPerQuarter);
@@ -74,17 +74,17 @@ TEST(SmfReader, RejectsBrokenChunks) {
   tracks[0].noteOn(0, 0, 60, 90);
   tracks[0].noteOff(10, 0, 60);
   const Bytes good = music::smfFile(tracks, 20);
-  ASSERT_NO_THROW(music_test::readSmf(good));
+  ASSERT_NO_THROW(music::readSmf(good));
 
   Bytes long_chunk = good;
   long_chunk[21] += 1;  // the track length field claims a byte more
   long_chunk.push_back(0);
-  EXPECT_THROW(music_test::readSmf(long_chunk), std::runtime_error);
+  EXPECT_THROW(music::readSmf(long_chunk), std::runtime_error);
   Bytes short_chunk = good;
   short_chunk[21] -= 1;
-  EXPECT_THROW(music_test::readSmf(short_chunk), std::runtime_error);
+  EXPECT_THROW(music::readSmf(short_chunk), std::runtime_error);
   Bytes truncated(good.begin(), good.end() - 1);
-  EXPECT_THROW(music_test::readSmf(truncated), std::runtime_error);
+  EXPECT_THROW(music::readSmf(truncated), std::runtime_error);
 }
 
 TEST(Score, PartsMustCoverThePieceAndNotesStayInside) {
@@ -110,7 +110,7 @@ TEST(Score, ChannelsStrumAndPedal) {
         {"ped c4+e4+g4/2.", "r/2."});
   }
   score.drums("kit", 100, 0, {{36, 80, {"x..", "..x"}}});
-  const auto midi = music_test::readSmf(score.smf());
+  const auto midi = music::readSmf(score.smf());
   ASSERT_EQ(midi.tracks.size(), 12u);
 
   std::uint32_t tempo_tick = 0;

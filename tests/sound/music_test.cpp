@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "audio_fixtures.h"
 #include "sound/wave.h"
 
@@ -100,6 +102,61 @@ TEST(MusicTest, EffectsAndMusicDoNotInterfere) {
                        music_stopped + disk.Frames(450ms), 1000),
             disk.Frames(200ms))
       << "stopping the music cut the effect";
+}
+
+// The build records each piece ("spain.mid" beside "spain.wav"). The recording is what plays;
+// without a usable one the MIDI file is synthesised. Here the recording is a steady tone of 2 s
+// and the MIDI file a note of 0.25 s, so what sounds after a second tells which one plays.
+TEST(MusicTest, TheRecordingOfAPieceIsWhatPlaysAndWithoutAUsableOneItsMidiFile) {
+  enum class Heard { kRecording, kMidi };
+  enum class Recording { kNone, kTone, kDamaged, kMidiFile };
+  struct Case {
+    const char* name;
+    bool midi_file;
+    Recording recording;
+    Heard heard;
+  };
+  const Case cases[] = {
+      {"a recording", true, Recording::kTone, Heard::kRecording},
+      {"only a recording", false, Recording::kTone, Heard::kRecording},
+      {"no recording", true, Recording::kNone, Heard::kMidi},
+      {"a damaged recording", true, Recording::kDamaged, Heard::kMidi},
+      {"a MIDI file as the recording", true, Recording::kMidiFile, Heard::kMidi},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GeneratedAssets assets;
+    if (c.midi_file) assets.WriteMelody("spain.mid", 0.25, 3.0);
+    switch (c.recording) {
+      case Recording::kNone:
+        break;
+      case Recording::kTone:
+        assets.WriteTone("spain.wav", 440, 2.0, 8000);
+        break;
+      case Recording::kDamaged:
+        assets.WriteBytes("spain.wav", "RIFF" + std::string(4, '\0') + "WAVEfmt garbage");
+        break;
+      case Recording::kMidiFile:
+        assets.WriteMelody("spain.wav", 2.0, 3.0);
+        break;
+    }
+    DiskAudio disk;
+    ASSERT_TRUE(disk.Open());
+    MTReadFile("spain.mid");
+    const std::size_t start = disk.FramesWritten();
+    MTPlay();
+    WaitMs(1500);
+    const auto frames = disk.Finish();
+    const std::size_t late_sound =
+        LoudFrames(frames, start + disk.Frames(900ms), start + disk.Frames(1400ms), kAudible);
+    if (c.heard == Heard::kRecording) {
+      EXPECT_GT(late_sound, disk.Frames(300ms)) << "the recording did not play";
+    } else {
+      EXPECT_GT(LoudFrames(frames, start, start + disk.Frames(400ms), kAudible), disk.Frames(100ms))
+          << "the MIDI file did not play";
+      EXPECT_EQ(late_sound, 0u) << "something other than the MIDI file played";
+    }
+  }
 }
 
 TEST(MusicTest, MissingOrBrokenPiecesAreSilent) {

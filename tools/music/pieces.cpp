@@ -3,10 +3,10 @@
 namespace music {
 
 const std::vector<Piece>& pieces() {
-  static const std::vector<Piece> all{{"msensei.mid", &titleFanfare},
-                                      {"spain.mid", &matchTheme},
-                                      {"hajou.mid", &castleTheme},
-                                      {"daremo.mid", &endingTheme}};
+  static const std::vector<Piece> all{{"msensei.mid", &titleFanfare, false},
+                                      {"spain.mid", &matchTheme, true},
+                                      {"hajou.mid", &castleTheme, true},
+                                      {"daremo.mid", &endingTheme, true}};
   return all;
 }
 

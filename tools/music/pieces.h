@@ -13,8 +13,9 @@ Score castleTheme();   // the final match, looped
 Score endingTheme();   // the ending, looped
 
 struct Piece {
-  const char* file;
+  const char* file;  // the Standard MIDI File
   Score (*compose)();
+  bool loops;  // played over and over, so its recording must join its end to its beginning
 };
 
 const std::vector<Piece>& pieces();

@@ -1,10 +1,10 @@
-#include "smf_reader.h"
+#include "midi_reader.h"
 
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 
-namespace music_test {
+namespace music {
 namespace {
 
 class Cursor {
@@ -129,4 +129,4 @@ std::vector<std::uint8_t> readBytes(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-}  // namespace music_test
+}  // namespace music

@@ -1,12 +1,13 @@
-// An independent reader of Standard MIDI Files, strict enough to reject what a player might
-// misread: wrong chunk lengths, missing or early end-of-track, running status without a status.
+// A reader of Standard MIDI Files, written apart from the writer so the one checks the other, and
+// strict enough to reject what a player might misread: wrong chunk lengths, missing or early
+// end-of-track, running status without a status. The music renderer plays what it reads.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-namespace music_test {
+namespace music {
 
 struct MidiEvent {
   std::uint32_t tick;
@@ -36,4 +37,4 @@ struct MidiFile {
 MidiFile readSmf(const std::vector<std::uint8_t>& bytes);
 std::vector<std::uint8_t> readBytes(const std::string& path);
 
-}  // namespace music_test
+}  // namespace music
