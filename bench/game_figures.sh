@@ -8,11 +8,12 @@
 # screen is read from Xvfb's memory-mapped frame buffer (-fbdir), so sampling a square costs a
 # few system calls instead of a screen grab.
 #
-# Usage: bench/game_figures.sh [--runs N] [--seconds S] [--repeats R] [--audio dummy|real]
-#                              [--keep] [path/to/pikarin]
+# Usage: bench/game_figures.sh [--runs N] [--seconds S] [--samples K] [--repeats R]
+#                              [--audio dummy|real] [--keep] [path/to/pikarin]
 #   path        the built game (default: build/default/bin/pikarin under the repository)
 #   --runs      start-up runs (default 10, after one uncounted warm-up run)
 #   --seconds   length of each processor-use sample (default 10)
+#   --samples   processor-use samples in a row at each place; the median counts (default 3)
 #   --repeats   runs of each wait-setting measurement (default 2)
 #   --audio     dummy (default): SDL_AUDIODRIVER=dummy, music and effects are mixed in real time
 #               but not heard; real: SDL picks the machine's device as it would for a player
@@ -25,6 +26,7 @@ repo=$(cd "$(dirname "$0")/.." && pwd)
 game="$repo/build/default/bin/pikarin"
 runs=10
 seconds=10
+samples=3
 repeats=2
 audio=dummy
 keep=0
@@ -32,6 +34,7 @@ while [ $# -gt 0 ]; do
   case "$1" in
     --runs) runs=$2; shift 2 ;;
     --seconds) seconds=$2; shift 2 ;;
+    --samples) samples=$2; shift 2 ;;
     --repeats) repeats=$2; shift 2 ;;
     --audio) audio=$2; shift 2 ;;
     --keep) keep=1; shift ;;
@@ -233,21 +236,22 @@ click_at() {
 
 # --- processor use and memory from /proc --------------------------------------------------
 hz=$(getconf CLK_TCK)
-# "ticks ns switches" for the whole process: utime+stime (all threads, also ended ones),
-# run time in nanoseconds and context switches summed over the live threads.
-cpu_now() {
-  local pid=$1 stat ticks ns=0 sw=0 t a b
-  stat=$(<"/proc/$pid/stat")
+# "ticks" for the whole process: utime+stime of all threads, also of those that have ended.
+ticks_now() {
+  local stat
+  stat=$(<"/proc/$1/stat")
   stat=${stat##*) }
   read -r -a f <<<"$stat"
-  ticks=$((f[11] + f[12]))
-  for t in /proc/"$pid"/task/*; do
+  echo $((f[11] + f[12]))
+}
+# Per live thread: "tid run_time_ns context_switches".
+runs_now() {
+  local t a sw
+  for t in /proc/"$1"/task/*; do
     read -r a _ <"$t/schedstat" || continue
-    ns=$((ns + a))
-    b=$(awk '/ctxt_switches/{s+=$2} END{print s}' "$t/status" 2>/dev/null || echo 0)
-    sw=$((sw + b))
+    sw=$(awk '/ctxt_switches/{s+=$2} END{print s}' "$t/status" 2>/dev/null) || continue
+    echo "${t##*/} $a $sw"
   done
-  echo "$ticks $ns $sw"
 }
 # Per thread name: "name ticks".
 threads_now() {
@@ -263,22 +267,38 @@ threads_now() {
 }
 # Samples processor use for $seconds; prints "percent_ticks percent_ns wakeups_per_s top".
 cpu_sample() {
-  local pid=$1 a b ta tb t0 t1
-  a=$(cpu_now "$pid")
+  local pid=$1 ka kb ra rb ta tb t0 t1
+  ka=$(ticks_now "$pid")
+  ra=$(runs_now "$pid")
   ta=$(threads_now "$pid")
   t0=$EPOCHREALTIME
   sleep "$seconds"
-  b=$(cpu_now "$pid")
+  kb=$(ticks_now "$pid")
+  rb=$(runs_now "$pid")
   tb=$(threads_now "$pid")
   t1=$EPOCHREALTIME
-  local top
+  local dt top runs
+  dt=$(awk -v a="$t0" -v b="$t1" 'BEGIN{print b-a}')
   top=$(join <(sort <<<"$ta") <(sort <<<"$tb") |
-    awk -v hz="$hz" -v dt="$(awk -v a="$t0" -v b="$t1" 'BEGIN{print b-a}')" \
+    awk -v hz="$hz" -v dt="$dt" \
       '{d=($3-$2)/hz/dt*100; if (d>0) printf "%s %.1f%%\n", $1, d}' | sort -k2 -rn | head -3 |
     paste -sd, - | sed 's/,/, /g')
-  awk -v a="$a" -v b="$b" -v t0="$t0" -v t1="$t1" -v hz="$hz" -v top="${top:-none}" 'BEGIN{
-    split(a, x, " "); split(b, y, " "); dt = t1 - t0;
-    printf "%.2f|%.2f|%.0f|%s\n", (y[1]-x[1])/hz/dt*100, (y[2]-x[2])/1e9/dt*100, (y[3]-x[3])/dt, top }'
+  # Run time and wake-ups of the threads alive at both ends, and all of any thread started since.
+  runs=$(awk 'NR == FNR { ns[$1] = $2; sw[$1] = $3; next }
+    { dns += $2 - ns[$1]; dsw += $3 - sw[$1] } END { print dns + 0, dsw + 0 }' \
+    <(echo "$ra") <(echo "$rb"))
+  awk -v ka="$ka" -v kb="$kb" -v runs="$runs" -v dt="$dt" -v hz="$hz" -v top="${top:-none}" 'BEGIN{
+    split(runs, r, " ");
+    printf "%.2f|%.2f|%.0f|%s\n", (kb-ka)/hz/dt*100, r[1]/1e9/dt*100, r[2]/dt, top }'
+}
+# $samples samples in a row: the median one's fields, then "|min|max" of the first field.
+# A virtual machine's neighbours make single samples jump; the median is what a player sees.
+cpu_median() {
+  local pid=$1 all=() i
+  for i in $(seq "$samples"); do all+=("$(cpu_sample "$pid")"); done
+  printf '%s\n' "${all[@]}" | sort -t'|' -k1,1g | awk -F'|' -v n="$samples" '
+    { line[NR] = $0; v[NR] = $1 }
+    END { printf "%s|%s|%s\n", line[int((n + 1) / 2)], v[1], v[n] }'
 }
 mem_now() {
   awk '/^(VmRSS|VmHWM|RssAnon|RssFile):/{v[$1]=$2} END{
@@ -310,7 +330,7 @@ to_first_match() {
   if [ -n "$figures" ]; then
     shot title
     mem[title]=$(mem_now "$game_pid")
-    cpu[title]=$(cpu_sample "$game_pid")
+    cpu[title]=$(cpu_median "$game_pid")
   fi
   click_at "$title_win" 225 161 # すたーと
   sleep 0.7                      # longer than a double click
@@ -320,7 +340,7 @@ to_first_match() {
   if [ -n "$figures" ]; then
     shot story
     mem[story]=$(mem_now "$game_pid")
-    cpu[story]=$(cpu_sample "$game_pid")
+    cpu[story]=$(cpu_median "$game_pid")
   fi
   for _ in $(seq 9); do
     click_at "$main_win" 300 540
@@ -379,11 +399,11 @@ startup_paint=$(awk '{print $2}' "$work/startup" | median_min_max)
 load_start=$(load)
 
 # --- 2./3. memory and idle processor use, and the placing animation -------------------------
-echo "title, story and match (idle figures over ${seconds} s each) ..." >&2
+echo "title, story and match (idle figures: ${samples} x ${seconds} s each) ..." >&2
 to_first_match figures
 shot match
 mem[match]=$(mem_now "$game_pid")
-cpu[match]=$(cpu_sample "$game_pid")
+cpu[match]=$(cpu_median "$game_pid")
 load_idle=$(load)
 
 # The main window's first wait is 遅. Placing at (3,4) turns (4,4); the reply is (5,3).
@@ -439,9 +459,10 @@ for place in title story match; do
     title) name="title (curtains open)" ;; story) name="story screen" ;;
     match) name="match 1, player to move" ;;
   esac
-  row "3. processor, $name" "$(field "$c" 1) % of a core (${seconds} s)" "<= 0.5 %" \
+  row "3. processor, $name" \
+    "$(field "$c" 1) % ($(field "$c" 5)-$(field "$c" 6), median of $samples)" "<= 0.5 %" \
     "$(verdict "$(field "$c" 1)" 0.5)"
-  row "   run time / wake-ups / busiest threads" \
+  row "   median: run time / wake-ups / busiest threads" \
     "$(field "$c" 2) %, $(field "$c" 3)/s" "" "$(field "$c" 4)"
 done
 a34=$(sed -n 2p <<<"$anim")
