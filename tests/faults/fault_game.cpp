@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QMouseEvent>
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include <system_error>
 
 #include "platform/fonts.h"
+#include "support/mouse_events.h"
 
 namespace pikarin::faults {
 namespace fs = std::filesystem;
@@ -124,13 +124,6 @@ std::vector<std::string> CapturedOutput::Finish() {
 // --- the game ---
 
 namespace {
-
-void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button,
-               Qt::MouseButtons buttons) {
-  QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, buttons,
-                    Qt::NoModifier);
-  QApplication::sendEvent(widget, &event);
-}
 
 // Our own reading of the rules: does a piece of `colour` on (x, y) turn anything?
 bool IsLegal(const Cells& cells, int x, int y, Int colour) {

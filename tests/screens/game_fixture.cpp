@@ -2,22 +2,12 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QMouseEvent>
 
 #include "board/board_text.h"
 #include "platform/fonts.h"
+#include "support/mouse_events.h"
 
 namespace pikarin {
-namespace {
-
-void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button,
-               Qt::MouseButtons buttons) {
-  QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, buttons,
-                    Qt::NoModifier);
-  QApplication::sendEvent(widget, &event);
-}
-
-}  // namespace
 
 void Press(QWidget* widget, QPoint at, Qt::MouseButton button) {
   SendMouse(widget, QEvent::MouseButtonPress, at, button, button);

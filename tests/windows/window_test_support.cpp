@@ -1,21 +1,9 @@
 #include "window_test_support.h"
 
-#include <QApplication>
-#include <QMouseEvent>
-
 #include "platform/fonts.h"
+#include "support/mouse_events.h"
 
 namespace pikarin {
-namespace {
-
-void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button,
-               Qt::MouseButtons buttons) {
-  QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, buttons,
-                    Qt::NoModifier);
-  QApplication::sendEvent(widget, &event);
-}
-
-}  // namespace
 
 void Click(QWidget* widget, QPoint at) {
   SendMouse(widget, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
