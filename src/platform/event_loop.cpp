@@ -27,6 +27,15 @@ void ProcessPending() {
   if (QCoreApplication::instance() != nullptr) QCoreApplication::processEvents();
 }
 
+// Draws what is waiting to be drawn — windows' dirty regions after controls were shown, moved,
+// resized or changed — and hands it to the display. Only paint requests are delivered: input,
+// timers and every other handler wait, so nothing runs re-entrantly here.
+void PaintPending() {
+  if (QCoreApplication::instance() == nullptr) return;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+
 // Handles window events as they arrive until `deadline`, sleeping in between. The whole
 // milliseconds are waited in the event dispatcher (woken by a timer, or earlier by any event);
 // the last fraction of a millisecond is slept without events.
@@ -98,6 +107,8 @@ void Sleep(std::int32_t ms) {
     g_test_clock->sleeps_.push_back(ms);
     return;
   }
+  // The player looks at what the game put on screen just before the pause.
+  PaintPending();
   if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 

@@ -26,8 +26,9 @@ void AnimationFrameYield();
 // deadline so the thread only blocks (handling events) when it is a millisecond or more ahead.
 void IdlePassYield();
 
-// Blocks the thread for `ms` milliseconds; no events are handled and the picture stays as it
-// is. Zero or negative returns at once.
+// Blocks the thread for `ms` milliseconds; no events are handled. What was changed on screen
+// before the call is painted first, so the player sees it during the pause. Zero or negative
+// returns at once (after painting).
 void Sleep(std::int32_t ms);
 
 // Tests switch this on for their lifetime: sleeps return at once and are recorded, frames and

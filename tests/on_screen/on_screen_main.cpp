@@ -1,0 +1,64 @@
+// These tests look at a real screen: they start their own X server and show the game's windows
+// on it through Qt's X11 platform, whatever platform the other tests use.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "on_screen.h"
+#include "platform/audio_device.h"
+#include "x_server.h"
+
+namespace pikarin {
+
+namespace {
+
+std::string g_display;
+
+bool Listing(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--gtest_list_tests") == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+const std::string& TestDisplay() {
+  return g_display;
+}
+
+void SetTestDisplay(std::string display) {
+  g_display = std::move(display);
+}
+
+}  // namespace pikarin
+
+int main(int argc, char** argv) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  testing::InitGoogleTest(&argc, argv);
+  // Listing the tests at build time needs no screen.
+  std::unique_ptr<pikarin::XServer> server;
+  if (pikarin::Listing(argc, argv)) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  } else {
+    server = std::make_unique<pikarin::XServer>();
+    if (server->display().empty()) {
+      fprintf(stderr, "no X server for the on-screen tests: %s\n", server->error().c_str());
+      return 1;
+    }
+    pikarin::SetTestDisplay(server->display());
+    setenv("DISPLAY", server->display().c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+  }
+  int result = 0;
+  {
+    QApplication app(argc, argv);
+    result = RUN_ALL_TESTS();
+    pikarin::platform::CloseAudioDevice();
+  }
+  return result;
+}

@@ -1,0 +1,112 @@
+// During the game's pauses input waits, but the screen must already show what the game put on
+// it just before: the pass notice, the win picture.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QWidget>
+#include <chrono>
+
+#include "on_screen.h"
+#include "platform/assets.h"
+#include "platform/event_loop.h"
+#include "platform/fonts.h"
+#include "platform/program_end.h"
+#include "screen_watch.h"
+#include "screens/main_window.h"
+
+namespace pikarin {
+namespace {
+
+using std::chrono::milliseconds;
+
+// Lets the window system catch up: events, paints, and what the server does with them.
+void Settle() {
+  for (int i = 0; i < 10; ++i) {
+    QTest::qWait(20);
+  }
+}
+
+// What `area` of the window's client looks like now, in screen pixels.
+QRect OnScreen(const QWidget* client, QRect area) {
+  return QRect(client->mapToGlobal(area.topLeft()), area.size());
+}
+
+TEST(Pauses, ASleepShowsWhatChangedJustBeforeIt) {
+  QWidget window(nullptr, Qt::FramelessWindowHint);
+  window.setGeometry(40, 40, 200, 200);
+  window.setAutoFillBackground(true);
+  window.setPalette(QPalette(Qt::blue));
+  auto* patch = new QWidget(&window);
+  patch->setGeometry(50, 50, 100, 100);
+  patch->setAutoFillBackground(true);
+  patch->setPalette(QPalette(Qt::red));
+  patch->hide();
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  Settle();
+  const QRect area = OnScreen(&window, patch->geometry());
+  const QImage before = ScreenWatch::Grab(TestDisplay(), area);
+  ASSERT_FALSE(before.isNull());
+
+  patch->show();
+  ScreenWatch watch(TestDisplay(), area, before);
+  platform::Sleep(600);
+  const auto looks = watch.Stop();
+  EXPECT_GE(ScreenWatch::LongestChangedRun(looks), milliseconds(450));
+}
+
+// The main window in its first match, shown on the test's screen.
+class GamePauses : public ::testing::Test {
+ protected:
+  GamePauses() {
+    platform::RegisterFontSubstitutions();
+    window_.Load();
+    window_.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window_));
+    window_.story().Mes = 8;
+    window_.story().Advance();
+    Settle();
+  }
+
+  // Watches `area` of the board while `pause` runs; returns how long it was seen changed.
+  template <typename Pause>
+  milliseconds SeenChangedDuring(QRect area, Pause pause) {
+    const QRect screen_area = OnScreen(window_.client(), area);
+    const QImage board = ScreenWatch::Grab(TestDisplay(), screen_area);
+    EXPECT_FALSE(board.isNull());
+    ScreenWatch watch(TestDisplay(), screen_area, board);
+    pause();
+    return ScreenWatch::LongestChangedRun(watch.Stop());
+  }
+
+  platform::ScopedAssetDir assets_{PIKARIN_ASSET_DIR};
+  int program_ends_ = 0;
+  platform::ScopedEndHook end_hook_{[this] { ++program_ends_; }};
+  GameGlobals globals_;
+  Form1 window_{globals_};
+};
+
+// The first notice of a run comes into view after half a second, for the second; a later one
+// at once, for the whole pause.
+TEST_F(GamePauses, PassNoticeIsInViewDuringItsPause) {
+  const QRect notice(200, 256, 237, 149);
+  EXPECT_GE(SeenChangedDuring(notice, [&] { window_.match().ShowPass(); }), milliseconds(800));
+  Settle();
+  EXPECT_GE(SeenChangedDuring(notice, [&] { window_.match().ShowPass(); }), milliseconds(1300));
+  EXPECT_EQ(program_ends_, 0);
+}
+
+// A won match: the win picture stays in view through both pauses, about four seconds.
+TEST_F(GamePauses, WinPictureIsInViewForBothPauses) {
+  const QRect picture(150, 150, 277, 274);
+  const milliseconds seen = SeenChangedDuring(picture, [&] {
+    window_.match().JudgeMatch();
+    window_.match().EndOfMatch();
+  });
+  EXPECT_GE(seen, milliseconds(3600));
+  EXPECT_EQ(program_ends_, 0);
+  EXPECT_EQ(window_.story().Mes, 10) << "the story went on";
+}
+
+}  // namespace
+}  // namespace pikarin
