@@ -51,11 +51,13 @@ void MatchFlow::MouseDown(int button) {
 
 void MatchFlow::MouseUp(int button) {
   if (button != 2) return;
-  for (int i = 1; i <= board_.MoveCount; ++i) {
-    const auto at = static_cast<std::size_t>(i);
-    // Only hint discs are hidden: the list may be older than a piece placed since.
-    if (board_.Board(board_.MoveX[at], board_.MoveY[at]) != kEmpty) continue;
-    board_.view().SetPieceVisible(KomaIndex(board_.MoveX[at], board_.MoveY[at]), false);
+  // Every disc goes, not only those of the squares listed now: the lists may have changed
+  // while the button was held. An empty square's image shows nothing but the hint disc, and
+  // squares that hold a piece stay as they are.
+  for (Int y = 1; y <= 8; ++y) {
+    for (Int x = 1; x <= 8; ++x) {
+      if (board_.Board(x, y) == kEmpty) board_.view().SetPieceVisible(KomaIndex(x, y), false);
+    }
   }
 }
 
@@ -101,7 +103,10 @@ void MatchFlow::PlayerMove() {
 bool MatchFlow::ComputerTurns() {
   for (;;) {
     screen_.ShowTurn(kCpu, board_.EnemyName + std::string(kThinking));
-    for (std::int32_t k = 0; k <= globals_.WaitCount; ++k) platform::IdlePassYield();
+    // The length is fixed when the wait starts: a new setting chosen during it counts from the
+    // next reply on.
+    const std::int32_t wait = globals_.WaitCount;
+    for (std::int32_t k = 0; k <= wait; ++k) platform::IdlePassYield();
     opponents_.PlayStage(globals_.Stage, board_.Turn);
     board_.UpdateScore(board_.Turn);
     board_.Turn = Other(board_.Turn);

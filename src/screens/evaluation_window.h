@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QMargins>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -18,11 +19,20 @@ class Form5 : public QWidget {
   void ShowText(const std::string& text);
   QString text() const { return label1_->text(); }
 
+  // The window's size with its frame and title bar.
+  static constexpr QSize kOuterSize{209, 504};
+
  protected:
+  void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // Sizes the inside so that the framed window has kOuterSize.
+  void FitOuterSize();
+
   std::function<void()> closed_;
+  QMargins fitted_frame_;
   QLabel* label1_;
 };
 

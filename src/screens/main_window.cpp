@@ -244,8 +244,9 @@ void Form1::BuildControls() {
                       Gothic(21.75, true), Qt::white, Qt::AlignCenter);
   new ShapeControl(c, QRect(Px(120), Px(1320), Px(2055), Px(375)),
                    ShapeControl::Kind::RoundedRectangle, QColor(255, 255, 192), Qt::black, 1);
-  MakeLabel(c, QRect(Px(240), Px(1320), Px(1830), Px(375)), QStringLiteral("ぴかりん"),
-            Gothic(15.75, true), Qt::black, Qt::AlignLeft | Qt::AlignVCenter);
+  MakeLabel(c, QRect(Px(240), Px(1320), Px(1830), Px(315)), QStringLiteral("ぴかりん"),
+            Gothic(15.75, true), Qt::black)
+      ->adjustSize();
   new ShapeControl(c, QRect(Px(6720), Px(1320), Px(2055), Px(375)),
                    ShapeControl::Kind::RoundedRectangle, QColor(192, 255, 192), Qt::black, 1);
   label8_ = MakeLabel(c, QRect(Px(6840), Px(1320), Px(1830), Px(375)), QStringLiteral("後手"),
@@ -488,12 +489,12 @@ void Form1::SetCaption(std::string_view caption) {
 
 void Form1::PlaceCaption() {
   // The longest captions wrap to three lines, which the 81-pixel design height would cut off:
-  // such a caption reaches to the bottom of the window and starts a few pixels higher, still
-  // below the 483-pixel pictures.
+  // such a caption's box grows to hold them and moves up until it ends at the window's bottom
+  // edge, still below the 483-pixel pictures. The box is all that takes clicks.
   const int width = Px(8175);
-  const int needed = std::max(Px(1215), label10_->heightForWidth(width));
-  const int top = std::min(Px(7440), client_->height() - needed);
-  label10_->setGeometry(Px(360), top, width, picture1_->height() - top);
+  const int height = std::max(Px(1215), label10_->heightForWidth(width));
+  const int top = std::min(Px(7440), client_->height() - height);
+  label10_->setGeometry(Px(360), top, width, height);
 }
 
 void Form1::SetCaptionVisible(bool visible) {
@@ -523,9 +524,11 @@ void Form1::SetFightPictureVisible(bool visible) {
 }
 
 void Form1::SetCaptionPointer(int phase) {
-  static const QCursor pointers[2] = {
-      PictureCursor(Picture("caption_pointer_1.svg"), QPoint(16, 25)),
-      PictureCursor(Picture("caption_pointer_2.svg"), QPoint(16, 16))};
+  // Both pictures point from the same spot, on the bar, so the triangle bobs 9 pixels up and
+  // down against the mouse position.
+  const QPoint bar(16, 25);
+  static const QCursor pointers[2] = {PictureCursor(Picture("caption_pointer_1.svg"), bar),
+                                      PictureCursor(Picture("caption_pointer_2.svg"), bar)};
   label10_->setCursor(pointers[phase == 0 ? 0 : 1]);
 }
 

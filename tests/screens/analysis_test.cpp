@@ -35,6 +35,17 @@ TEST_F(AnalysisTest, SwitchingOnBeforeAnySearchShowsAnEmptyWindowAndTheButton) {
   EXPECT_EQ(form_->AnalysisShown, kFalse);
 }
 
+// The frame and title bar are part of the window's size; a size the player gives it stays.
+TEST_F(AnalysisTest, WindowIsItsSizeWithItsFrame) {
+  ClickRightsNotice();
+  Form5* window = form_->evaluation_window();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->frameGeometry().size(), QSize(209, 504));
+  window->resize(300, 300);
+  window->move(window->pos() + QPoint(10, 10));
+  EXPECT_EQ(window->size(), QSize(300, 300));
+}
+
 TEST_F(AnalysisTest, BlocksCollectUnseenAndShowNewestFirst) {
   ClickSquare(3, 4);
   const std::string first = form_->opponents().EvaluationText;

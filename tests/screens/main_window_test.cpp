@@ -121,6 +121,36 @@ TEST_F(GameTest, CommandsOpenTheirWindowsModally) {
   EXPECT_EQ(program_ends_, 0);
 }
 
+// On the story screen only the caption's box and the dot take clicks; the strip below the box
+// is the story screen's own.
+TEST_F(GameTest, OnlyTheCaptionBoxAdvancesTheStory) {
+  RunStep(1);
+  const QRect box(24, 496, 545, 81);
+  EXPECT_EQ(form_->caption_label()->geometry(), box);
+  for (const QPoint at : {QPoint(300, 590), QPoint(10, 540), QPoint(300, 400)}) {
+    QWidget* under = form_->client()->childAt(at);
+    ASSERT_NE(under, nullptr);
+    EXPECT_NE(under, form_->caption_label()) << at.x() << "," << at.y();
+    Click(under, under->mapFrom(form_->client(), at));
+  }
+  EXPECT_EQ(form_->story().Mes, 2);
+  QWidget* under = form_->client()->childAt(box.bottomLeft() + QPoint(1, 0));
+  EXPECT_EQ(under, form_->caption_label());
+}
+
+// The hero's name is sized to its text from its place on the yellow plate.
+TEST_F(GameTest, HeroNameLabelFitsItsText) {
+  RunStep(8);
+  const QLabel* name = nullptr;
+  for (const QLabel* label : form_->client()->findChildren<QLabel*>()) {
+    if (label->text() == QStringLiteral("ぴかりん")) name = label;
+  }
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->pos(), QPoint(16, 88));
+  EXPECT_EQ(name->size(), name->sizeHint());
+  EXPECT_LT(name->width(), 122);
+}
+
 TEST_F(GameTest, CaptionPointerBobsOnTheTimer) {
   EXPECT_EQ(form_->story().CursorPhase, 0);
   EXPECT_NE(form_->caption_label()->cursor().shape(), Qt::BitmapCursor);
@@ -129,6 +159,18 @@ TEST_F(GameTest, CaptionPointerBobsOnTheTimer) {
   }
   EXPECT_EQ(form_->story().CursorPhase, 1);
   EXPECT_EQ(form_->caption_label()->cursor().shape(), Qt::BitmapCursor);
+}
+
+// Both pointer pictures point from the bar: against the mouse the triangle moves, the bar
+// stays.
+TEST_F(GameTest, CaptionPointerTriangleBobsAgainstAFixedHotSpot) {
+  form_->SetCaptionPointer(0);
+  const QCursor down = form_->caption_label()->cursor();
+  form_->SetCaptionPointer(1);
+  const QCursor up = form_->caption_label()->cursor();
+  EXPECT_EQ(down.hotSpot(), up.hotSpot());
+  EXPECT_EQ(down.hotSpot(), QPoint(16, 25));
+  EXPECT_NE(down.pixmap().toImage(), up.pixmap().toImage());
 }
 
 }  // namespace

@@ -224,6 +224,39 @@ TEST_F(MatchTest, ReleasingTheHintNeverHidesAPiece) {
   }
 }
 
+// The lists change while the button is held (here the turn passes to the other side): every
+// disc still goes when it comes up.
+TEST_F(MatchTest, ReleasingTheHintHidesEveryDisc) {
+  MoveMouse(form_->board_image(), SquareCentre(3, 4));
+  Press(form_->cursor_image(), {20, 20}, Qt::RightButton);
+  form_->board().ScanMoves(2);
+  Release(form_->cursor_image(), {20, 20}, Qt::RightButton);
+  for (int x = 1; x <= 8; ++x) {
+    for (int y = 1; y <= 8; ++y) {
+      EXPECT_EQ(form_->piece(KomaIndex(x, y))->isVisibleTo(form_->client()),
+                form_->board().Board(x, y) != kEmpty)
+          << x << "," << y;
+    }
+  }
+}
+
+// A new wait chosen while the computer waits takes effect at its next reply.
+TEST_F(MatchTest, TheWaitUnderWayKeepsItsLength) {
+  globals_.WaitCount = 30;
+  // The player picks 速 as soon as the computer starts to think.
+  QTimer pick;
+  pick.setInterval(0);
+  QObject::connect(&pick, &QTimer::timeout, [&] {
+    if (!TurnLine().startsWith(QStringLiteral("カビ隊長"))) return;
+    globals_.WaitCount = 0;
+    pick.stop();
+  });
+  pick.start();
+  ClickSquare(3, 4);
+  EXPECT_EQ(clock_.IdlePasses(), 31);
+  EXPECT_EQ(globals_.WaitCount, 0);
+}
+
 // Clicks that arrive while the move is being animated are not new moves.
 TEST_F(MatchTest, ClicksDuringATurnArePassedOver) {
   MoveMouse(form_->board_image(), SquareCentre(3, 4));
