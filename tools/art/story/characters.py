@@ -4,6 +4,8 @@ Hero and brother: body centre at (0, 0), body radius 20 (about 64 units from sta
 Baron: body radius about 40.  Mould king: body radius about 100.
 Every function takes a palette dict; `silhouette(colour)` gives one that paints a flat shape.
 """
+import math
+
 from svglib import OUT, path, circle, ellipse, rect, poly, line, g, n, fuzzy_path, star4, place
 
 HERO = dict(body='#FFD84A', shade='#F2A93B', hi='#FFF3C4', cheek='#FF8FA3', cape='#D7263D',
@@ -216,12 +218,21 @@ def hero_side(p=HERO, mood='happy', cape='fly', feet='walk', sw=2, star=True, st
         s.append(circle(8.9, -2.6, 0.7, fill=p['white']))
         s.append(path('M6.2,-7.4 Q8.6,-9.4 11.6,-8.6', stroke=e, sw=sw * 0.75))
         s.append(path('M12.5,7.2 Q15,5.6 17.4,7.2', stroke=e, sw=sw * 0.75))
+    elif mood == 'resolve':
+        # looking up and ahead, brows still sad, mouth pressed shut
+        s.append(ellipse(9.6, -5, 2.1, 3.2, fill=e))
+        s.append(circle(9, -6.2, 0.8, fill=p['white']))
+        s.append(path('M6,-10.6 Q8.6,-12.6 11.8,-11.6', stroke=e, sw=sw * 0.75))
+        s.append(path('M12.2,6.6 Q14.8,5.4 17.4,6.4', stroke=e, sw=sw * 0.75))
     elif mood in ('cry', 'closed'):
         s.append(path('M6.8,-2 Q9.3,0.6 11.8,-2', stroke=e, sw=sw * 0.8))
         s.append(path('M6.2,-7.4 Q8.6,-9.4 11.6,-8.6', stroke=e, sw=sw * 0.75))
         s.append(path('M12.5,7.2 Q15,5.6 17.4,7.2', stroke=e, sw=sw * 0.75))
         if mood == 'cry':
             s.append(path('M10.5,1 Q8.3,5.5 10.5,6.6 Q12.7,5.5 10.5,1 Z', fill=p['tear'], stroke=e, sw=sw * 0.4))
+    if tear and mood != 'cry':
+        # a tear welling up under the eye, not yet falling
+        s.append(path('M11.2,-1.6 Q9.4,1.6 11.2,2.6 Q13,1.6 11.2,-1.6 Z', fill=p['tear'], stroke=e, sw=sw * 0.4))
     # cord around the neck, knot at the front
     s.append(path('M-11,11.5 Q4,17.5 17,11.2', stroke=p['out'], sw=sw + 2.6))
     s.append(path('M-11,11.5 Q4,17.5 17,11.2', stroke=p['cape'], sw=2.6))
@@ -237,11 +248,40 @@ TORN_CAPE_SPREAD = ('M-30,-4 C-10,-10 18,-10 34,-6 L42,2 L36,4 L44,10 L34,12 L40
                     'L18,19 L14,26 L6,20 L-2,27 L-8,20 L-18,25 L-20,17 L-32,20 L-30,12 L-42,12 L-34,5 Z')
 
 
-def brother_lying(p=BROTHER, mood='weak', sw=2, rot=-40, spirit=None):
-    """Lying on the spread torn cape; head to the left, feet to the right."""
+def pointing_arm(p, sw, angle, cx=0, cy=-3):
+    """A stubby arm raised from the body's edge toward `angle` (degrees, screen y down), one finger out.
+
+    Drawn before the body, so the body's outline hides where it starts."""
+    a = math.radians(angle)
+    ux, uy = math.cos(a), math.sin(a)
+    nx, ny = -uy, ux
+    r0, r1 = 12, 32
+    x0, y0 = cx + ux * r0, cy + uy * r0
+    x1, y1 = cx + ux * r1, cy + uy * r1
+    # a slight bend at the elbow, toward the sky
+    bx, by = (x0 + x1) / 2 + nx * -2.5, (y0 + y1) / 2 + ny * -2.5
+    d = 'M%s,%s Q%s,%s %s,%s' % (n(x0), n(y0), n(bx), n(by), n(x1), n(y1))
+    fx, fy = x1 + ux * 5.6, y1 + uy * 5.6
+    rot = 'rotate(%s %s %s)' % (n(angle), n(fx), n(fy))
+    return ''.join([
+        path(d, stroke=p['out'], sw=6.4 + 2 * sw),
+        path(d, stroke=p['body'], sw=6.4),
+        path(d, stroke=p['shade'], sw=2.2, transform='translate(%s,%s)' % (n(nx * 1.8), n(ny * 1.8))),
+        ellipse(fx, fy, 5, 2.3, fill=p['body'], stroke=p['out'], sw=sw * 0.8, transform=rot),
+        circle(x1, y1, 4.8, fill=p['body'], stroke=p['out'], sw=sw * 0.9),
+        circle(x1 - 1.3, y1 - 1.3, 1.3, fill=p['hi']),
+    ])
+
+
+def brother_lying(p=BROTHER, mood='weak', sw=2, rot=-40, spirit=None, point=None):
+    """Lying on the spread torn cape; head to the left, feet to the right.
+
+    `point`: the direction (degrees) of a raised arm showing the way, or None."""
     s = [path(TORN_CAPE_SPREAD, fill=p['cape'], stroke=p['out'], sw=sw),
          path('M-26,2 C-8,-2 14,-2 32,2 L30,8 C14,5 -6,5 -24,8 Z', fill=p['capeS']),
          path('M-10,12 L-6,20 M10,11 L14,19 M24,8 L30,14', stroke=p['capeS'], sw=sw * 0.8)]
+    if point is not None:
+        s.append(pointing_arm(p, sw, point))
     body = []
     for x, y in ((-9, 23), (9, 23)):
         body.append(ellipse(x, y, 6.2, 4.3, fill=p['shade'], stroke=p['out'], sw=sw))

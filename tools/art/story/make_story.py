@@ -90,6 +90,23 @@ def bolt(x0, y0, x1, y1, seed, width=7, steps=7, glow='#FFF7B0', core='#FFFFFF',
     return ''.join(s)
 
 
+def road(centre, fill, edge, light):
+    """A path over the ground seen in perspective: (x, y, width) points from near to far."""
+    def smooth(pts):
+        d = ' L%s,%s' % (n(pts[0][0]), n(pts[0][1]))
+        for i in range(1, len(pts) - 1):
+            mx, my = (pts[i][0] + pts[i + 1][0]) / 2, (pts[i][1] + pts[i + 1][1]) / 2
+            d += ' Q%s,%s %s,%s' % (n(pts[i][0]), n(pts[i][1]), n(mx), n(my))
+        return d + ' L%s,%s' % (n(pts[-1][0]), n(pts[-1][1]))
+    left = [(x - w / 2, y) for x, y, w in centre]
+    right = [(x + w / 2, y) for x, y, w in centre][::-1]
+    d = 'M' + smooth(left)[2:] + smooth(right) + ' Z'
+    mid = [(x - w * 0.12, y) for x, y, w in centre]
+    return ''.join([path(d, fill=fill), path('M' + smooth(mid)[2:], stroke=light, sw=3),
+                    path('M' + smooth(left)[2:], stroke=edge, sw=1.6),
+                    path('M' + smooth(right)[2:], stroke=edge, sw=1.6)])
+
+
 def rain(w, h, seed, colour, count=150, length=26, opacity='0.5', sw=1.6):
     rnd = random.Random(seed)
     d = []
@@ -246,6 +263,14 @@ def crag(c, sw=2.2):
     return ''.join(s)
 
 
+def castle_far(c, x, y, s, sw_px=1.3):
+    """The same castle and crag, scaled down for a horizon: the gate's foot lands on (x, y).
+
+    The outline is widened so it stays about `sw_px` pixels at the small size."""
+    sw = sw_px / s
+    return place(g([crag(c, sw), castle(c, sw)], transform='translate(-302,-308)'), x, y, s)
+
+
 def dead_tree(x, y, s, colour):
     d = ('M0,0 L-4,-30 L-16,-52 M-4,-30 L2,-58 L-6,-80 M2,-58 L14,-72 M-10,-42 L-22,-44 '
          'M1,-45 L12,-50')
@@ -319,6 +344,15 @@ def picture_castle(flash):
     svg.add(hill([(-10, 470), (90, 452), (200, 474), (320, 488), (460, 470), (610, 456)], 600, c['fg']))
     svg.add(dead_tree(60, 470, 1.1, c['tree']), dead_tree(548, 466, -0.9, c['tree']))
     svg.add(tuft(150, 468, 1.0, c['fg']), tuft(430, 476, 0.9, c['fg']))
+    # far below the castle, a small hero has stood up and looks at it: the spark of step 4
+    if flash:
+        # a dark shape against the glare, drawn like the castle in the same light
+        hp = dict(silhouette(c['rock'], HERO), star='#FFFFFF', out=c['out'])
+        glow = None
+    else:
+        hp = HERO
+        glow = svg.glow('starGlow', '#FFF7B0', 0.9, 0.4)
+    svg.add(place(hero_back(hp, cape='fly', star_glow=glow), 110, 430, 0.9))
     return svg
 
 
@@ -404,41 +438,96 @@ def day_sky(svg, w, h, horizon=330):
     return sky(svg, 'daySky', w, h, [(0, '#7F97E0'), (0.6, '#B8C4FA'), (1, '#E6E8FF')], horizon)
 
 
+def baron_rising(svg, x, y, s):
+    """The baron as a huge shadow coming up over the horizon, body centre at (x, y), scale s.
+
+    Flat purple-grey, rim-lit on the upper left, with what still reads from afar: the top hat,
+    the curled moustache, a narrowed eye and the monocle catching the light."""
+    rim = silhouette('#A79CBA', BARON)
+    body = silhouette('#6E6387', BARON)
+    parts = [place(baron(rim, sw=2, glint=False), x - 2.2 * s, y - 2.2 * s, s),
+             place(baron(body, sw=2, glint=False), x, y, s)]
+    t = ('M0,5 C-5,2 -12,3 -17,7 C-21,10 -27,9 -27.5,4.5 C-28,1 -24.5,-0.5 -23,2 C-25,3.4 -23.5,6.4 -20.5,5.3 '
+         'C-14,2.2 -7,1.8 0,9 Z')
+    # the hat's band and brim in a deeper tone, so the shape reads as a top hat
+    hat = g([path('M-16,0 L-15.3,-10 C-5,-12 5,-12 15.3,-10 L16,0 Z', fill='#574C6E'),
+             path('M-27,1 C-24,-3 -12,-3 0,-3 C12,-3 24,-3 27,1 C22,5 10,6 0,6 C-10,6 -22,5 -27,1 Z',
+                  fill='#4A4058'),
+             path('M-11,-34 L-12,-14', stroke='#8D82A3', sw=3.2)])
+    parts.append(place(place(hat, -2, -31, 1, rot=-6), x, y, s))
+    parts.append(place(g([path(t, fill='#4A4058', stroke='#3B2A1A', sw=1.4),
+                          path(t, fill='#4A4058', stroke='#3B2A1A', sw=1.4, transform='scale(-1,1)'),
+                          path('M-19,-9 Q-13,-12.5 -7,-9 Q-13,-6.5 -19,-9 Z', fill='#F2E6FF'),
+                          path('M-20,-15 Q-13,-19 -6,-15.5', stroke='#4A4058', sw=2.4),
+                          path('M7,-17 Q13,-20 19,-16', stroke='#4A4058', sw=2.4),
+                          path('M9,-8 Q13,-10.5 17,-8 Q13,-5.5 9,-8 Z', fill='#F2E6FF')]), x, y, s))
+    mx, my, r = x + 13 * s, y - 6 * s, 8.5 * s
+    gl = svg.glow('glint', '#FFF7B0', 0.95, 0.35)
+    parts += [circle(mx, my, r, stroke=OUT, sw=2 * s * 1.2),
+              circle(mx, my, r, stroke='#E3B341', sw=1.1 * s),
+              path('M%s,%s C%s,%s %s,%s %s,%s' % (n(mx + 8 * s), n(my + 3 * s), n(mx + 13 * s), n(my + 12 * s),
+                                                   n(mx + 11 * s), n(my + 22 * s), n(mx + 17 * s), n(my + 30 * s)),
+                   stroke='#C8922A', sw=0.8 * s),
+              circle(mx - 0.45 * r, my - 0.45 * r, 3.4 * s, fill=gl),
+              path(star4(mx - 0.45 * r, my - 0.45 * r, 2.2 * s, 0.16), fill='#FFFFFF')]
+    return ''.join(parts)
+
+
 def picture_beaten_moulds():
+    """Victory over the mould army (step 9), with the baron already rising on the horizon (step 11)."""
     svg = Svg(645, 483)
     svg.add(day_sky(svg, 645, 483))
-    svg.add(cloud(120, 90, 150, '#FFFFFF', '#D6DCF8', 1), cloud(470, 70, 120, '#FFFFFF', '#D6DCF8', 2))
+    # the sky darkens toward the baron's side
+    gloom = svg.lin('gloom', [(0, '#3A2E62', 0), (0.45, '#3A2E62', 0), (1, '#3A2E62', 0.55)], 0, 0, 645, 0,
+                    user=True)
+    svg.add(rect(0, 0, 645, 483, fill=gloom))
+    svg.add(cloud(120, 90, 150, '#FFFFFF', '#D6DCF8', 1))
+    bx, by, bs = 478, 236, 2.25
+    halo = svg.glow('baronHalo', '#8E6BB8', 0.6, 0.3)
+    svg.add(ellipse(bx, by - 20, 200, 170, fill=halo))
+    svg.add(band_cloud(520, 96, 230, 22, '#5E4A8A'), band_cloud(410, 150, 160, 12, '#7A6AA6'))
+    svg.add(baron_rising(svg, bx, by, bs))
+    # his spores drifting over toward the field
+    rnd = random.Random(8)
+    for i in range(18):
+        x, y = rnd.uniform(330, 600), rnd.uniform(60, 270)
+        if (x - bx) ** 2 / 100 ** 2 + (y - by + 40) ** 2 / 130 ** 2 < 1:
+            continue
+        svg.add(circle(x, y, rnd.uniform(1.8, 4), fill=('#8E6BB8', '#5C6B58')[i % 2], opacity='0.85'))
     svg.add(hill([(-10, 300), (120, 276), (260, 292), (400, 270), (520, 288), (655, 276)], 483, '#A3B09A'))
     svg.add(hill([(-10, 330), (140, 316), (300, 330), (460, 310), (655, 326)], 483, '#7F9468'))
     svg.add(hill([(-10, 372), (160, 356), (330, 366), (500, 350), (655, 362)], 483, '#6C8A50', stroke=OUT, sw=2))
     svg.add(rect(0, 420, 645, 63, fill='#5E7C45'))
     svg.add(hill([(-10, 420), (200, 412), (420, 424), (655, 414)], 483, '#5E7C45'))
+    # the hero stands left of centre, leaving the right of the horizon to the baron
+    hx = 236
     # scattered beaten moulds, far to near
     rnd = random.Random(3)
-    far = [(30, 352, 0.7), (90, 362, 0.75), (150, 350, 0.7), (400, 350, 0.7), (460, 362, 0.75), (520, 350, 0.7),
-           (580, 362, 0.75), (620, 350, 0.7), (120, 384, 0.95), (430, 388, 0.95), (560, 392, 1.0), (40, 394, 1.0)]
+    far = [(30, 352, 0.7), (90, 362, 0.75), (380, 350, 0.7), (440, 362, 0.75), (500, 350, 0.7),
+           (560, 362, 0.75), (620, 350, 0.7), (86, 384, 0.95), (420, 388, 0.95), (550, 392, 1.0), (30, 394, 1.0)]
     for i, (x, y, s) in enumerate(far):
         svg.add(place(mould_small(seed=i + 2), x, y, s, rot=rnd.uniform(-8, 8)))
-    near = [(50, 446, 1.6), (160, 458, 1.5), (420, 456, 1.6), (540, 440, 1.55)]
+    near = [(40, 446, 1.6), (400, 458, 1.5), (540, 440, 1.55), (604, 468, 1.4)]
     for i, (x, y, s) in enumerate(near):
         svg.add(place(mould_small(seed=i + 11), x, y, s, rot=rnd.uniform(-10, 10)))
         if i % 2 == 0:
             svg.add(place(dizzy(), x, y - 16 * s, s * 1.4))
-    for x, y, r in ((110, 424, -30), (500, 404, 160), (600, 466, 20), (250, 470, -100), (350, 392, 40)):
+    for x, y, r in ((96, 424, -30), (480, 404, 160), (470, 470, 20), (330, 470, -100), (340, 392, 40)):
         svg.add(place(soldier_cap(), x, y, 1.6, rot=r))
     # the heap he stands on
-    svg.add(path('M170,440 C190,400 230,352 276,350 C322,352 362,400 382,440 Z', fill='#4E8A3A'))
-    pile = [(200, 430, 1.8, -6), (276, 436, 1.9, 3), (352, 430, 1.8, 6), (232, 404, 1.8, 10), (320, 404, 1.8, -8),
-            (250, 378, 1.75, -4), (302, 380, 1.75, 6), (276, 356, 1.8, 0)]
+    svg.add(path('M%s,440 C%s,400 %s,352 %s,350 C%s,352 %s,400 %s,440 Z' % (
+        n(hx - 106), n(hx - 86), n(hx - 46), n(hx), n(hx + 46), n(hx + 86), n(hx + 106)), fill='#4E8A3A'))
+    pile = [(-76, 430, 1.8, -6), (0, 436, 1.9, 3), (76, 430, 1.8, 6), (-44, 404, 1.8, 10), (44, 404, 1.8, -8),
+            (-26, 378, 1.75, -4), (26, 380, 1.75, 6), (0, 356, 1.8, 0)]
     for i, (x, y, s, r) in enumerate(pile):
-        svg.add(place(mould_small(seed=20 + i), x, y, s, rot=r))
-    svg.add(place(dizzy(), 352, 408, 1.8), place(dizzy(), 200, 408, 1.7))
-    svg.add(place(soldier_cap(), 220, 380, 1.6, rot=-25))
+        svg.add(place(mould_small(seed=20 + i), hx + x, y, s, rot=r))
+    svg.add(place(dizzy(), hx + 76, 408, 1.8), place(dizzy(), hx - 76, 408, 1.7))
+    svg.add(place(soldier_cap(), hx - 56, 380, 1.6, rot=-25))
     glow = svg.glow('starGlow', '#FFF7B0', 0.9)
-    svg.add(place(hero_front(mood='determined', cape='fly', star_glow=glow), 276, 308, 1.9))
+    svg.add(place(hero_front(mood='determined', cape='fly', star_glow=glow), hx, 308, 1.9))
     # dust puffs
-    for x, y, r in ((150, 436, 12), (166, 444, 9), (372, 430, 11), (388, 438, 8)):
-        svg.add(circle(x, y, r, fill='#E8ECD8', opacity='0.8'))
+    for x, y, r in ((-126, 436, 12), (-110, 444, 9), (96, 430, 11), (112, 438, 8)):
+        svg.add(circle(hx + x, y, r, fill='#E8ECD8', opacity='0.8'))
     return svg
 
 
@@ -674,9 +763,19 @@ FLASH = dict(sky=[(0, '#FFFFFF'), (0.5, '#FFF7B0'), (1, '#E8DC8A')], far='#4A4F6
              ground='#1B2140', groundS='#141A33', rim='#FFF7B0', rock='#2E3A6E')
 
 
+CASTLE_DUSK = dict(CASTLE_NIGHT, rock='#6A5C86', rockS='#4E4470', rockH='#857AA2', wall='#7A7698',
+                   wallS='#58547E', window='#F4FF9A', door='#1B1430')
+
+# Where the brother lies and where the castle stands: his arm points from the one to the other.
+BROTHER_AT = (336, 386, 2.9)
+CASTLE_AT = (540, 300, 0.34)
+
+
 def brother_scene(mood, weather):
-    """Picture11 (dusk, he speaks), Picture8 (rain, eyes closed), Picture9 (the same under a flash)."""
+    """Picture11 (dusk: he speaks and points the way to the castle), Picture8 (rain, eyes closed),
+    Picture9 (the same under a flash)."""
     e = dict(dusk=DUSK, rain=RAIN, flash=FLASH)[weather]
+    dusk = weather == 'dusk'
     svg = Svg(645, 483)
     svg.add(sky(svg, 'sky', 645, 483, e['sky'], 330))
     if weather == 'dusk':
@@ -690,14 +789,36 @@ def brother_scene(mood, weather):
         svg.add(band_cloud(150, 60, 360, 40, '#E2D690'), band_cloud(500, 110, 320, 34, '#E8DDA0'))
         svg.add(bolt(420, -10, 520, 320, seed=21, width=6, glow='#FFFFFF', edge='#B89BE0'))
     svg.add(hill([(-10, 318), (120, 300), (260, 314), (400, 300), (520, 312), (655, 304)], 483, e['far']))
-    cs = e['castle']
-    svg.add(g([rect(540, 270, 34, 36, fill=cs), rect(532, 258, 10, 48, fill=cs), rect(570, 252, 10, 54, fill=cs),
-               poly([(529, 260), (537, 238), (545, 260)], fill=cs), poly([(567, 254), (575, 228), (583, 254)], fill=cs),
-               rect(549, 244, 14, 30, fill=cs), poly([(546, 246), (556, 218), (566, 246)], fill=cs)]))
+    cx, cy, cs_ = CASTLE_AT
+    if dusk:
+        # the very castle of the opening, small on the horizon, its windows lit
+        wg = svg.glow('winGlow', '#DDF58A', 0.5)
+        svg.add(castle_far(CASTLE_DUSK, cx, cy, cs_))
+        for x, y in ((226, 226), (377, 204), (289, 154), (313, 154), (301, 204)):
+            svg.add(circle(cx + (x - 302) * cs_, cy + (y - 308) * cs_, 7, fill=wg))
+        # still breathing out its spores: the one enemy left
+        rnd = random.Random(23)
+        for i in range(14):
+            t = rnd.random()
+            x = cx + rnd.uniform(-50, 50) * (0.4 + t)
+            y = cy - 80 - t * 110 + rnd.uniform(-10, 10)
+            svg.add(circle(x, y, rnd.uniform(1.6, 3.4), fill=('#8E6BB8', '#4E8A3A')[i % 2], opacity='0.85'))
+    else:
+        cs = e['castle']
+        svg.add(g([rect(540, 270, 34, 36, fill=cs), rect(532, 258, 10, 48, fill=cs), rect(570, 252, 10, 54, fill=cs),
+                   poly([(529, 260), (537, 238), (545, 260)], fill=cs),
+                   poly([(567, 254), (575, 228), (583, 254)], fill=cs),
+                   rect(549, 244, 14, 30, fill=cs), poly([(546, 246), (556, 218), (566, 246)], fill=cs)]))
     ground_top = [(-10, 330), (140, 318), (300, 330), (460, 318), (655, 326)]
     svg.add(hill(ground_top, 483, e['ground'], stroke=e['rim'], sw=2.5))
     svg.add(hill([(-10, 430), (200, 422), (420, 436), (655, 426)], 483, e['groundS']))
-    for x, y, rx, ry in ((40, 360, 22, 10), (580, 350, 26, 11), (600, 452, 22, 10), (30, 462, 20, 9)):
+    rocks = ((40, 360, 22, 10), (580, 350, 26, 11), (600, 452, 22, 10), (30, 462, 20, 9))
+    if dusk:
+        # the road he will take, winding from the foreground up to the castle's crag
+        svg.add(road([(520, 483, 120), (470, 420, 64), (498, 366, 30), (528, 334, 12), (cx - 2, cy + 24, 5)],
+                     '#7E7896', '#4A4760', '#918BA8'))
+        rocks = ((40, 360, 22, 10), (600, 452, 22, 10), (30, 462, 20, 9))
+    for x, y, rx, ry in rocks:
         svg.add(ellipse(x, y, rx, ry, fill=e['rock'], stroke=OUT, sw=2),
                 ellipse(x - rx * 0.3, y - ry * 0.35, rx * 0.4, ry * 0.25, fill=e['rim'], opacity='0.4'))
     flash = weather == 'flash'
@@ -717,7 +838,12 @@ def brother_scene(mood, weather):
     if weather == 'rain':
         sg2 = svg.glow('spirit', '#FFF7B0', 0.7)
         spirit = g([circle(8, -56, 14, fill=sg2), path(star4(8, -56, 5.5), fill='#FFF7B0', opacity='0.85')])
-    svg.add(place(brother_lying(bp, mood=mood, spirit=spirit), 336, 386, 2.9))
+    bx, by, bs = BROTHER_AT
+    point = None
+    if dusk:
+        # toward the keep: the arm starts 3 units above the body's centre
+        point = math.degrees(math.atan2(cy - 96 * cs_ - (by - 3 * bs), cx - bx))
+    svg.add(place(brother_lying(bp, mood=mood, spirit=spirit, point=point), bx, by, bs))
     # the broken mask beside him
     svg.add(place(mask_broken(ap), 520, 388, 1.7))
     # the hero kneeling at his side
@@ -725,8 +851,13 @@ def brother_scene(mood, weather):
     if weather == 'dusk':
         glow = svg.glow('starGlow', '#FFF7B0', 0.8)
     svg.add(shadow(150, 410, 50, 7, '#000000', '0.3'))
-    svg.add(place(hero_side(hp, mood='cry' if weather == 'dusk' else 'closed', cape='still', feet='kneel',
-                            star_glow=glow), 158, 352, 2.5, rot=8))
+    if dusk:
+        # he looks where his brother points, holding back his tears
+        svg.add(place(hero_side(hp, mood='resolve', tear=True, cape='still', feet='kneel', star_glow=glow),
+                      158, 352, 2.5, rot=-4))
+    else:
+        svg.add(place(hero_side(hp, mood='closed', cape='still', feet='kneel', star_glow=glow), 158, 352, 2.5,
+                      rot=8))
     if weather == 'rain':
         svg.add(rain(645, 483, 31, '#C0C0FF', 170, 30, '0.55'))
         for x, y in ((250, 452, ), (420, 464), (120, 470)):
@@ -734,6 +865,42 @@ def brother_scene(mood, weather):
     elif flash:
         svg.add(rain(645, 483, 31, '#0D1126', 170, 30, '0.35'))
     return svg
+
+
+def brother_grave(gx, gy):
+    """The brother's grave, its foot centred on (gx, gy): an earth mound, a wooden marker, his cape
+    tied to it, the broken mask laid down, a few flowers. Returned as a list of parts."""
+    parts = []
+
+    def add(*p):
+        parts.extend(p)
+
+    add(shadow(gx, gy + 10, 70, 8, '#000000', '0.2'))
+    add(path('M%s,%s C%s,%s %s,%s %s,%s Z' % (n(gx - 64), n(gy + 10), n(gx - 40), n(gy - 24), n(gx + 40),
+                                               n(gy - 24), n(gx + 64), n(gy + 10)),
+             fill='#8B5A2B', stroke=OUT, sw=2.5),
+        path('M%s,%s C%s,%s %s,%s %s,%s Z' % (n(gx + 10), n(gy - 14), n(gx + 40), n(gy - 10), n(gx + 56),
+                                               n(gy + 2), n(gx + 62), n(gy + 9)), fill='#5E3A1A'),
+        circle(gx - 30, gy + 2, 5, fill='#A6AABA', stroke=OUT, sw=1.5),
+        circle(gx + 36, gy + 4, 4, fill='#A6AABA', stroke=OUT, sw=1.5))
+    add(path('M%s,%s L%s,%s L%s,%s L%s,%s L%s,%s Z' % (n(gx - 12), n(gy - 4), n(gx - 12), n(gy - 78), n(gx),
+                                                        n(gy - 90), n(gx + 12), n(gy - 78), n(gx + 12), n(gy - 4)),
+             fill='#8B5A2B', stroke=OUT, sw=2.5),
+        path('M%s,%s L%s,%s L%s,%s L%s,%s Z' % (n(gx + 4), n(gy - 4), n(gx + 4), n(gy - 84), n(gx + 12), n(gy - 78),
+                                                 n(gx + 12), n(gy - 4)), fill='#5E3A1A'),
+        path('M%s,%s L%s,%s M%s,%s L%s,%s' % (n(gx - 6), n(gy - 72), n(gx - 6), n(gy - 36), n(gx - 2), n(gy - 28),
+                                               n(gx - 2), n(gy - 12)), stroke='#A8743E', sw=2))
+    add(path('M%s,%s C%s,%s %s,%s %s,%s L%s,%s L%s,%s L%s,%s L%s,%s C%s,%s %s,%s %s,%s Z' % (
+        n(gx + 5), n(gy - 60), n(gx + 30), n(gy - 64), n(gx + 50), n(gy - 54), n(gx + 76), n(gy - 60),
+        n(gx + 68), n(gy - 50), n(gx + 80), n(gy - 44), n(gx + 64), n(gy - 40), n(gx + 70), n(gy - 32),
+        n(gx + 46), n(gy - 40), n(gx + 26), n(gy - 46), n(gx + 5), n(gy - 50)),
+        fill=BROTHER['cape'], stroke=OUT, sw=2.2))
+    add(path('M%s,%s C%s,%s %s,%s %s,%s' % (n(gx + 8), n(gy - 54), n(gx + 30), n(gy - 56), n(gx + 48),
+                                             n(gy - 48), n(gx + 66), n(gy - 50)), stroke=BROTHER['capeS'], sw=3))
+    add(place(mask_broken(gap=1.2, tilt=(0, 0)), gx - 30, gy - 8, 1.3, rot=-15))
+    for x, y, c in ((gx + 20, gy - 4, '#FFFFFF'), (gx + 34, gy - 2, '#FFD84A'), (gx - 52, gy + 6, '#FFFFFF')):
+        add(flower(x, y, 4, c, sw=1, stem_len=None))
+    return parts
 
 
 def picture_grave():
@@ -750,32 +917,7 @@ def picture_grave():
     svg.add(hill([(-10, 350), (100, 330), (240, 346), (420, 360), (655, 352)], 483, '#6E7A66', stroke=OUT, sw=2))
     svg.add(hill([(-10, 430), (220, 424), (440, 436), (655, 428)], 483, '#606C5A'))
     # the grave: an earth mound, a wooden marker, his cape tied to it, the mask laid down
-    gx, gy = 170, 380
-    svg.add(shadow(gx, gy + 10, 70, 8, '#000000', '0.2'))
-    svg.add(path('M%s,%s C%s,%s %s,%s %s,%s Z' % (n(gx - 64), n(gy + 10), n(gx - 40), n(gy - 24), n(gx + 40),
-                                                   n(gy - 24), n(gx + 64), n(gy + 10)),
-                 fill='#8B5A2B', stroke=OUT, sw=2.5),
-            path('M%s,%s C%s,%s %s,%s %s,%s Z' % (n(gx + 10), n(gy - 14), n(gx + 40), n(gy - 10), n(gx + 56),
-                                                   n(gy + 2), n(gx + 62), n(gy + 9)), fill='#5E3A1A'),
-            circle(gx - 30, gy + 2, 5, fill='#A6AABA', stroke=OUT, sw=1.5),
-            circle(gx + 36, gy + 4, 4, fill='#A6AABA', stroke=OUT, sw=1.5))
-    svg.add(path('M%s,%s L%s,%s L%s,%s L%s,%s L%s,%s Z' % (n(gx - 12), n(gy - 4), n(gx - 12), n(gy - 78), n(gx),
-                                                            n(gy - 90), n(gx + 12), n(gy - 78), n(gx + 12), n(gy - 4)),
-                 fill='#8B5A2B', stroke=OUT, sw=2.5),
-            path('M%s,%s L%s,%s L%s,%s L%s,%s Z' % (n(gx + 4), n(gy - 4), n(gx + 4), n(gy - 84), n(gx + 12), n(gy - 78),
-                                                     n(gx + 12), n(gy - 4)), fill='#5E3A1A'),
-            path('M%s,%s L%s,%s M%s,%s L%s,%s' % (n(gx - 6), n(gy - 72), n(gx - 6), n(gy - 36), n(gx - 2), n(gy - 28),
-                                                   n(gx - 2), n(gy - 12)), stroke='#A8743E', sw=2))
-    svg.add(path('M%s,%s C%s,%s %s,%s %s,%s L%s,%s L%s,%s L%s,%s L%s,%s C%s,%s %s,%s %s,%s Z' % (
-        n(gx + 5), n(gy - 60), n(gx + 30), n(gy - 64), n(gx + 50), n(gy - 54), n(gx + 76), n(gy - 60),
-        n(gx + 68), n(gy - 50), n(gx + 80), n(gy - 44), n(gx + 64), n(gy - 40), n(gx + 70), n(gy - 32),
-        n(gx + 46), n(gy - 40), n(gx + 26), n(gy - 46), n(gx + 5), n(gy - 50)),
-        fill=BROTHER['cape'], stroke=OUT, sw=2.2))
-    svg.add(path('M%s,%s C%s,%s %s,%s %s,%s' % (n(gx + 8), n(gy - 54), n(gx + 30), n(gy - 56), n(gx + 48),
-                                                 n(gy - 48), n(gx + 66), n(gy - 50)), stroke=BROTHER['capeS'], sw=3))
-    svg.add(place(mask_broken(gap=1.2, tilt=(0, 0)), gx - 30, gy - 8, 1.3, rot=-15))
-    for x, y, c in ((gx + 20, gy - 4, '#FFFFFF'), (gx + 34, gy - 2, '#FFD84A'), (gx - 52, gy + 6, '#FFFFFF')):
-        svg.add(flower(x, y, 4, c, sw=1, stem_len=None))
+    svg.add(brother_grave(170, 380))
     # footprints leading away
     for i in range(6):
         x = 252 + i * 24
@@ -838,10 +980,19 @@ def picture_world_saved():
         x = rnd.uniform(10, 300) if i % 3 else rnd.uniform(330, 420)
         y = rnd.uniform(346, 366) if i < 12 else rnd.uniform(360, 380)
         svg.add(flower(x, y, 4, cols[i % 5], sw=0.8, outline=False))
+    # the hero by his brother's grave, finished, looking out over the land coming back to life
+    gx, gy, gs = 110, 400, 0.8
+    hx, hy, hs = 232, 366, 1.5
+    svg.add(place(''.join(brother_grave(0, 0)), gx, gy, gs))
+    svg.add(shadow(hx, hy + 25 * hs, 24 * hs, 4 * hs, '#2F5A2A', '0.3'))
+    glow = svg.glow('starGlow', '#FFF7B0', 0.9, 0.4)
+    svg.add(place(hero_back(cape='fly', star_glow=glow), hx, hy, hs))
     for i in range(34):
         x = rnd.uniform(10, 590)
         y = rnd.uniform(402, 470)
         r = 5 + (y - 400) / 10
+        if 40 < x < 300 and y < 418:
+            continue  # would stand on the grave or on his feet
         svg.add(flower(x, y, r, cols[i % 5], sw=1.4, stem_len=r * 2.2))
     for x, y, c, r in ((210, 190, '#FF8FA3', -12), (340, 236, '#FFD84A', 10)):
         svg.add(place(''.join([
