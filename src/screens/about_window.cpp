@@ -56,16 +56,18 @@ class Frame : public QWidget {
 
 // The lines the layout leaves to us.
 constexpr const char* kMusicNotice =
-    "・MIDIデータを、作者ぴかりん大冒険ちーむの著作権表示なしで転載・配布すること。";
+    "・曲のデータ（MIDI・録音）を、ぴかりん大冒険ちーむの著作権表示とライセンス文なしで転載・配布す"
+    "ること。";
 constexpr const char* kRightsNotice =
     "このゲームおよび登場キャラクターの著作権は、ぴかりん大冒険ちーむに帰属します。";
 constexpr const char* kRepresentative = "代表　ぴかりん大冒険ちーむ";
-// What plays the music: seven lines between two rules.
+// What the music is recorded with: seven lines between two rules. SDL2_mixer plays the
+// recordings; FluidSynth made them at build time (and plays a MIDI file with no recording).
 constexpr const char* kMusicCredit =
     "－－－－－－－－－－－－－－－－－－－－\n"
-    "FluidSynth＋SDL2_mixer：MIDI演奏ライブラリ\n"
+    "FluidSynth：曲を録音したシンセサイザー\n"
     "著作権：各開発者（音色 TimGM6mb, GPL 2）\n"
-    "連絡：各公式サイト　ID：fluidsynth\n"
+    "連絡：公式サイト　ID：fluidsynth\n"
     "https://www.fluidsynth.org/\n"
     "\n"
     "－－－－－－－－－－－－－－－－－－－－";

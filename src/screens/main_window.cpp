@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -11,6 +12,7 @@
 #include "platform/message_box.h"
 #include "platform/program_end.h"
 #include "screens/about_window.h"
+#include "screens/caption_lines.h"
 #include "screens/game_over_window.h"
 #include "screens/stage_select_window.h"
 #include "screens/wait_window.h"
@@ -138,6 +140,16 @@ const MatchPictures& PicturesOfMatch(int match) {
 const Picture kHeroPortrait("portrait_hero.svg");  // Image19
 const Picture kHeroPiece("piece_hero.svg");        // Image20
 
+// The window's blue is the board picture's night sky, which runs from its top edge to its
+// bottom edge in these colours: the strip the 600-pixel board leaves free on the right and at
+// the bottom then reads as part of the picture.
+QBrush NightSky() {
+  QLinearGradient sky(0, 0, 0, 600);
+  sky.setColorAt(0, QColor(0x34, 0x47, 0x9E));
+  sky.setColorAt(1, QColor(0x1B, 0x25, 0x60));
+  return QBrush(sky);
+}
+
 QFont Gothic(double points, bool bold) {
   return platform::GameFont(kGothic(), points, {.bold = bold});
 }
@@ -160,7 +172,7 @@ void Form1::BuildControls() {
   client_->setGeometry(1, 1, Px(9075) - 2, Px(9075) - 2);
   client_->setAutoFillBackground(true);
   QPalette blue = client_->palette();
-  blue.setColor(QPalette::Window, QColor(0, 0, 255));
+  blue.setBrush(QPalette::Window, NightSky());
   client_->setPalette(blue);
   QWidget* c = client_;
 
@@ -265,7 +277,8 @@ void Form1::BuildControls() {
   picture1_ = new StoryPictureBox(c);
   label10_ = new ClickableLabel(picture1_);
   label10_->setFont(Gothic(26.25, false));
-  label10_->setWordWrap(true);
+  // Lines are broken by the game itself, evenly and by the rules of Japanese text.
+  label10_->setWordWrap(false);
   label10_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   QPalette caption = label10_->palette();
   caption.setColor(QPalette::WindowText, caption.color(QPalette::HighlightedText));
@@ -483,7 +496,10 @@ void Form1::ShowStoryPicture(int holder) {
 }
 
 void Form1::SetCaption(std::string_view caption) {
-  label10_->setText(QString::fromUtf8(caption.data(), static_cast<int>(caption.size())));
+  const QFontMetrics metrics = label10_->fontMetrics();
+  label10_->setText(BreakCaptionIntoLines(
+      QString::fromUtf8(caption.data(), static_cast<int>(caption.size())),
+      [&metrics](const QString& line) { return metrics.horizontalAdvance(line); }, Px(8175)));
   PlaceCaption();
 }
 

@@ -233,7 +233,7 @@ TEST_F(HiDpiMainWindow, PointersAreDrawnAtTwiceTheResolution) {
   const std::vector<Pointer> pointers = {
       {form_->wait_label()->cursor(), "command_pointer.svg", {5, 1}},
       {caption_1, "caption_pointer_1.svg", {16, 25}},
-      {caption_2, "caption_pointer_2.svg", {16, 16}},
+      {caption_2, "caption_pointer_2.svg", {16, 25}},
   };
   for (const Pointer& pointer : pointers) {
     SCOPED_TRACE(pointer.file);

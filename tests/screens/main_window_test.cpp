@@ -121,6 +121,24 @@ TEST_F(GameTest, CommandsOpenTheirWindowsModally) {
   EXPECT_EQ(program_ends_, 0);
 }
 
+// The board picture is 600 pixels square and the window's inside 603: the strip left free on
+// the right and at the bottom must read as part of the board's night sky.
+TEST_F(GameTest, WindowBackgroundContinuesTheBoardPictureAtItsEdges) {
+  RunStep(8);
+  const QImage shown = form_->client()->grab().toImage();
+  const auto close = [](QColor a, QColor b) {
+    return std::abs(a.red() - b.red()) <= 16 && std::abs(a.green() - b.green()) <= 16 &&
+           std::abs(a.blue() - b.blue()) <= 16;
+  };
+  for (int y : {5, 150, 300, 450, 595}) {
+    EXPECT_TRUE(close(shown.pixelColor(599, y), shown.pixelColor(601, y))) << y;
+  }
+  // Along the bottom, where no command label lies.
+  for (int x : {5, 300, 520, 595}) {
+    EXPECT_TRUE(close(shown.pixelColor(x, 599), shown.pixelColor(x, 601))) << x;
+  }
+}
+
 // On the story screen only the caption's box and the dot take clicks; the strip below the box
 // is the story screen's own.
 TEST_F(GameTest, OnlyTheCaptionBoxAdvancesTheStory) {

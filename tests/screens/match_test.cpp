@@ -129,7 +129,8 @@ TEST_P(MatchEnd, WonOrDrawnMatchReturnsToTheStory) {
   EXPECT_FALSE(form_->win_picture()->isVisible());
   EXPECT_FALSE(InMatch());
   EXPECT_EQ(form_->story().Mes, 10) << "step 9 ran, exactly once";
-  EXPECT_EQ(form_->caption_label()->text(), QStringLiteral("各地のカビ軍団を撃破したぴかりん！"));
+  EXPECT_EQ(form_->caption_label()->text().remove(QLatin1Char('\n')),
+            QStringLiteral("各地のカビ軍団を撃破したぴかりん！"));
   EXPECT_EQ(Position(),
             "........\n........\n........\n...21...\n...12...\n........\n........\n........\n");
   EXPECT_EQ(form_->score_label(1)->text(), QStringLiteral("2"));

@@ -177,7 +177,7 @@ class StoryWindow : public GameTest, public ::testing::WithParamInterface<Captio
 TEST_P(StoryWindow, ShowsTheCaptionOverItsPicture) {
   const CaptionStep& s = GetParam();
   RunStep(s.step);
-  EXPECT_EQ(form_->caption_label()->text().toStdString(), s.caption);
+  EXPECT_EQ(form_->caption_label()->text().remove(QLatin1Char('\n')).toStdString(), s.caption);
   EXPECT_EQ(form_->shown_story_picture(), s.picture);
   EXPECT_TRUE(form_->story_screen()->isVisible());
   EXPECT_EQ(form_->story().Mes, s.step + 1);

@@ -51,6 +51,7 @@ def at(items, x, y, s=1.0, rot=None):
 
 def board():
     defs = [
+        # The main window fills the strip beside the board with this same sky.
         lin("sky", 0, 0, 0, 600, [(0, "#34479E", 1), (1, "#1B2560", 1)]),
         rad("glow", 300, 300, 330, [(0, "#6E86E0", 0.55), (1, "#6E86E0", 0)]),
         rad("felt", 230, 220, 330, [(0, "#3A8F5E", 1), (1, FELT, 1)]),
