@@ -1,11 +1,13 @@
-// ぴかりん大冒険: the title window first; its story choice opens the main window.
+// ぴかりん大冒険: the title window first; its story choice creates the game and the main window.
 #include <QApplication>
 #include <memory>
 
-#include "match/game_globals.h"
+#include "game/game.h"
+#include "platform/desktop_host.h"
 #include "platform/fonts.h"
 #include "screens/main_window.h"
 #include "screens/title_window.h"
+#include "sound/game_sound.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -15,15 +17,20 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pikarin_team.Pikarin"));
   pikarin::platform::RegisterFontSubstitutions();
 
-  pikarin::GameGlobals globals;
-  // The main window lives from the story choice to the end of the program, which ends it with
-  // the process; it is never closed or destroyed before.
-  std::unique_ptr<pikarin::Form1> form1;
-  auto* title = new pikarin::Form3([&] {
-    form1 = std::make_unique<pikarin::Form1>(globals);
-    form1->Load();
-    form1->show();
-  });
+  pikarin::platform::DesktopHost host;
+  pikarin::GameSound sound;
+  // The main window and the game live from the story choice to the end of the program, which
+  // ends them with the process; they are never closed or destroyed before.
+  std::unique_ptr<pikarin::MainWindow> main_window;
+  std::unique_ptr<pikarin::Game> game;
+  auto* title = new pikarin::TitleWindow(
+      [&] {
+        main_window = std::make_unique<pikarin::MainWindow>(sound);
+        game = std::make_unique<pikarin::Game>(main_window->screens(), host, sound);
+        main_window->Load(*game);
+        main_window->show();
+      },
+      sound);
   title->show();
   return QApplication::exec();
 }

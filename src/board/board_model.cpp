@@ -96,7 +96,7 @@ void BoardModel::ScanMoves(Int colour) {
 }
 
 void BoardModel::CountFlips(Int x, Int y, Int colour) {
-  if (MatchOver == kTrue) return;
+  if (MatchOver) return;
   const Int other = Other(colour);
   const Int* cells = Board.data();
   const int at = x * Cells::kSide + y;
@@ -110,29 +110,29 @@ void BoardModel::CountFlips(Int x, Int y, Int colour) {
 }
 
 void BoardModel::PutStone(Int x, Int y, Int colour) {
-  if (MatchOver == kTrue) return;
-  if (ShowMoves != kTrue) {
+  if (MatchOver) return;
+  if (!ShowMoves) {
     Board(x, y) = colour;
     return;
   }
-  const int koma = KomaIndex(x, y);
+  const int piece = PieceIndex(x, y);
   // The old picture shrinks into the top-left corner of its image...
   for (int n = 128; n >= 4; n -= 4) {
-    view_->SetPieceWidth(koma, n / 4);
-    view_->SetPieceHeight(koma, n / 4);
-    view_->AnimationFrame();
+    view_->SetPieceWidth(piece, n / 4);
+    view_->SetPieceHeight(piece, n / 4);
+    host_->AnimationFrame();
   }
-  view_->SetPiecePicture(koma, PictureOfColour(colour));
-  view_->SetPieceVisible(koma, true);
+  view_->SetPiecePicture(piece, PictureOfColour(colour));
+  view_->SetPieceVisible(piece, true);
   Board(x, y) = colour;
   // ...and the new colour grows out of it.
   for (int n = 1; n <= 61; n += 4) {
-    view_->SetPieceWidth(koma, n / 2);
-    view_->SetPieceHeight(koma, n / 2);
-    view_->AnimationFrame();
+    view_->SetPieceWidth(piece, n / 2);
+    view_->SetPieceHeight(piece, n / 2);
+    host_->AnimationFrame();
   }
-  view_->SetPieceWidth(koma, 32);
-  view_->SetPieceHeight(koma, 32);
+  view_->SetPieceWidth(piece, 32);
+  view_->SetPieceHeight(piece, 32);
 }
 
 void BoardModel::FlipStones(Int x, Int y, Int colour) {
@@ -154,9 +154,9 @@ void BoardModel::UpdateScore(Int colour) {
 }
 
 void BoardModel::NewBoard() {
-  for (int koma = 0; koma < 64; ++koma) {
-    view_->SetPiecePicture(koma, PiecePicture::Hint);
-    view_->SetPieceVisible(koma, false);
+  for (int piece = 0; piece < 64; ++piece) {
+    view_->SetPiecePicture(piece, PiecePicture::Hint);
+    view_->SetPieceVisible(piece, false);
   }
   Board.Clear();
   Board(4, 4) = kCpu;
@@ -167,12 +167,12 @@ void BoardModel::NewBoard() {
   view_->SetPiecePicture(28, PiecePicture::Colour1);
   view_->SetPiecePicture(35, PiecePicture::Colour1);
   view_->SetPiecePicture(36, PiecePicture::Colour2);
-  for (int koma : {27, 28, 35, 36}) view_->SetPieceVisible(koma, true);
+  for (int piece : {27, 28, 35, 36}) view_->SetPieceVisible(piece, true);
   Score[1] = 2;
   Score[2] = 2;
   ShowScores();
   Turn = kPlayer;
-  Busy = kFalse;
+  Busy = false;
   view_->SetEnemyNamePlate(EnemyName);
 }
 

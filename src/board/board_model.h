@@ -5,6 +5,7 @@
 
 #include "board/board_view.h"
 #include "board/types.h"
+#include "host/host.h"
 
 namespace pikarin {
 
@@ -25,11 +26,12 @@ class Cells {
   std::array<Int, kSide * kSide> cells_{};
 };
 
-// The board and the match counters the main window keeps, with the routines that scan,
-// count, place and turn pieces. The screen is reached only through the BoardView.
+// The board and the match counters, with the routines that scan, count, place and turn
+// pieces. The screen is reached only through the BoardView, the animation's pace through the
+// Host.
 class BoardModel {
  public:
-  explicit BoardModel(BoardView& view) : view_(&view) {}
+  BoardModel(BoardView& view, Host& host) : view_(&view), host_(&host) {}
 
   // Fills MoveX/MoveY/MoveCount with the legal squares of `colour`, by column then row.
   void ScanMoves(Int colour);
@@ -45,25 +47,28 @@ class BoardModel {
   void NewBoard();
 
   BoardView& view() { return *view_; }
-  void set_view(BoardView& view) { view_ = &view; }
+  Host& host() { return *host_; }
 
   Cells Board;
   std::array<Int, kCandidateCapacity + 1> MoveX{};
   std::array<Int, kCandidateCapacity + 1> MoveY{};
   Int MoveCount = 0;
   Int Turn = kPlayer;
-  Int Busy = kFalse;
+  // A turn is being played: the cursor stays put and clicks start no move.
+  bool Busy = false;
   std::array<Int, 9> FlipCount{};
   std::array<Int, 3> Score{};
-  Int MatchOver = kFalse;
-  // -1: moves are drawn and animated; otherwise only Board changes (the final opponent's search).
-  Int ShowMoves = kFalse;
+  // The match is decided: moves no longer change the board.
+  bool MatchOver = false;
+  // Moves are drawn and animated; otherwise only Board changes (the final opponent's search).
+  bool ShowMoves = false;
   std::string EnemyName;
 
  private:
   void ShowScores();
 
   BoardView* view_;
+  Host* host_;
 };
 
 }  // namespace pikarin

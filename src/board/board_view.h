@@ -12,8 +12,9 @@ constexpr PiecePicture PictureOfColour(int colour) {
   return colour == 1 ? PiecePicture::Colour1 : PiecePicture::Colour2;
 }
 
-// What the rules need of the screen. The main window implements it; tests record it;
-// the command-line tools ignore it.
+// What the rules need of the screen: the 64 piece images, the two piece counts and the
+// opponent's name plate. The main window implements it; tests record it; the command-line
+// tools ignore it.
 class BoardView {
  public:
   virtual ~BoardView() = default;
@@ -26,10 +27,6 @@ class BoardView {
   virtual void SetScoreCaption(int colour, std::string_view text) = 0;
   // Label8, the opponent's name plate.
   virtual void SetEnemyNamePlate(std::string_view name) = 0;
-  // One frame of the placing animation: a yield to pending window events, paced so it can be seen.
-  virtual void AnimationFrame() = 0;
-  // A plain yield to pending window events.
-  virtual void Yield() = 0;
 };
 
 // A view that shows nothing, for searches and tools.
@@ -41,8 +38,6 @@ class NullBoardView : public BoardView {
   void SetPieceHeight(int, int) override {}
   void SetScoreCaption(int, std::string_view) override {}
   void SetEnemyNamePlate(std::string_view) override {}
-  void AnimationFrame() override {}
-  void Yield() override {}
 };
 
 }  // namespace pikarin

@@ -29,8 +29,8 @@ inline constexpr int kClearedEntries = 20;
 inline constexpr int kDx[9] = {0, -1, 0, 1, -1, 1, -1, 0, 1};
 inline constexpr int kDy[9] = {0, -1, -1, -1, 0, 0, 1, 1, 1};
 
-// Piece image index of square (x, y): 0 top-left, 7 top-right, 56 bottom-left.
-constexpr int KomaIndex(int x, int y) {
+// Index of the piece image of square (x, y): 0 top-left, 7 top-right, 56 bottom-left.
+constexpr int PieceIndex(int x, int y) {
   return (y - 1) * 8 + (x - 1);
 }
 

@@ -3,11 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "platform/event_loop.h"
-#include "platform/program_end.h"
-#include "sound/music.h"
-#include "sound/wave.h"
-
 namespace pikarin {
 namespace {
 
@@ -24,7 +19,7 @@ Int SquareAt(float twips) {
 
 void MatchFlow::MouseMove(float x_twips, float y_twips) {
   // The cursor stays on the square just played while the turn runs.
-  if (board_.Busy != kFalse) return;
+  if (board_.Busy) return;
   SquareX = SquareAt(x_twips);
   SquareY = SquareAt(y_twips);
   if (OnBoard(SquareX, SquareY)) {
@@ -40,13 +35,13 @@ void MatchFlow::MouseDown(int button) {
     board_.ScanMoves(board_.Turn);
     for (int i = 1; i <= board_.MoveCount; ++i) {
       const auto at = static_cast<std::size_t>(i);
-      board_.view().SetPieceVisible(KomaIndex(board_.MoveX[at], board_.MoveY[at]), true);
+      board_.view().SetPieceVisible(PieceIndex(board_.MoveX[at], board_.MoveY[at]), true);
     }
-  } else if (button == 1 && board_.Busy == kFalse) {
+  } else if (button == 1 && !board_.Busy) {
     // A click while a turn runs is not a new move: it could play the same square twice.
     PlayerMove();
   }
-  platform::Yield();
+  host_.Yield();
 }
 
 void MatchFlow::MouseUp(int button) {
@@ -56,7 +51,7 @@ void MatchFlow::MouseUp(int button) {
   // squares that hold a piece stay as they are.
   for (Int y = 1; y <= 8; ++y) {
     for (Int x = 1; x <= 8; ++x) {
-      if (board_.Board(x, y) == kEmpty) board_.view().SetPieceVisible(KomaIndex(x, y), false);
+      if (board_.Board(x, y) == kEmpty) board_.view().SetPieceVisible(PieceIndex(x, y), false);
     }
   }
 }
@@ -65,37 +60,37 @@ void MatchFlow::PlayerMove() {
   const Int x = SquareX;
   const Int y = SquareY;
   const bool legal = [&] {
-    if (!OnBoard(x, y) || board_.MatchOver == kTrue || board_.Board(x, y) != kEmpty) return false;
+    if (!OnBoard(x, y) || board_.MatchOver || board_.Board(x, y) != kEmpty) return false;
     board_.CountFlips(x, y, board_.Turn);
     return board_.FlipCount[0] > 0;
   }();
   if (legal) {
-    board_.Busy = kTrue;
+    board_.Busy = true;
     board_.PutStone(x, y, board_.Turn);
-    PlayWave("tou.wav", 0);
+    sound_.PlayEffect("tou.wav");
     board_.FlipStones(x, y, board_.Turn);
     board_.UpdateScore(board_.Turn);
-    globals_.PassFlag[static_cast<std::size_t>(board_.Turn)] = kFalse;
-    platform::Yield();
+    globals_.PassFlag[static_cast<std::size_t>(board_.Turn)] = false;
+    host_.Yield();
     board_.Turn = Other(board_.Turn);
 
     // The other side moves, or passes back, or the match ends.
     board_.ScanMoves(board_.Turn);
     CheckPass();
-    if (board_.MatchOver == kTrue) {
+    if (board_.MatchOver) {
       EndOfMatch();
-    } else if (Int& passed = globals_.PassFlag[static_cast<std::size_t>(Other(board_.Turn))];
-               passed == kTrue) {
-      passed = kFalse;
-      board_.Busy = kFalse;
+    } else if (bool& passed = globals_.PassFlag[static_cast<std::size_t>(Other(board_.Turn))];
+               passed) {
+      passed = false;
+      board_.Busy = false;
       return;
     } else if (globals_.Stage == 0) {
-      board_.Busy = kFalse;
+      board_.Busy = false;
       return;
     } else {
       ComputerTurns();
     }
-    board_.Busy = kFalse;
+    board_.Busy = false;
   }
   screen_.ShowTurn(kPlayer, kPlayerThinking);
 }
@@ -106,23 +101,23 @@ bool MatchFlow::ComputerTurns() {
     // The length is fixed when the wait starts: a new setting chosen during it counts from the
     // next reply on.
     const std::int32_t wait = globals_.WaitCount;
-    for (std::int32_t k = 0; k <= wait; ++k) platform::IdlePassYield();
+    for (std::int32_t k = 0; k <= wait; ++k) host_.IdlePass();
     opponents_.PlayStage(globals_.Stage, board_.Turn);
     board_.UpdateScore(board_.Turn);
     board_.Turn = Other(board_.Turn);
     board_.ScanMoves(board_.Turn);
     CheckPass();
-    if (board_.MatchOver == kTrue) {
+    if (board_.MatchOver) {
       EndOfMatch();
       return false;
     }
-    Int& passed = globals_.PassFlag[static_cast<std::size_t>(Other(board_.Turn))];
-    if (passed != kTrue) return true;
+    bool& passed = globals_.PassFlag[static_cast<std::size_t>(Other(board_.Turn))];
+    if (!passed) return true;
     // The player had to pass: the computer moves again after a new wait.
-    passed = kFalse;
+    passed = false;
     board_.ScanMoves(board_.Turn);
     CheckPass();
-    if (board_.MatchOver == kTrue) {
+    if (board_.MatchOver) {
       EndOfMatch();
       return false;
     }
@@ -131,53 +126,53 @@ bool MatchFlow::ComputerTurns() {
 
 void MatchFlow::CheckPass() {
   if (board_.MoveCount != 0) {
-    platform::Yield();
+    host_.Yield();
     return;
   }
   board_.ScanMoves(Other(board_.Turn));
   if (board_.MoveCount == 0) {
     JudgeMatch();
-    board_.MatchOver = kTrue;
-    platform::Yield();
+    board_.MatchOver = true;
+    host_.Yield();
     return;
   }
   ShowPass();
-  globals_.PassFlag[static_cast<std::size_t>(board_.Turn)] = kTrue;
+  globals_.PassFlag[static_cast<std::size_t>(board_.Turn)] = true;
   board_.Turn = Other(board_.Turn);
-  platform::Yield();
+  host_.Yield();
 }
 
 void MatchFlow::ShowPass() {
   screen_.SetPassPictureVisible(true);
-  platform::Sleep(500);
-  platform::Yield();
+  host_.Sleep(500);
+  host_.Yield();
   screen_.MovePassPicture(256, 200);
-  PlayWave("pass1.wav", 0);
-  platform::Sleep(1000);
-  platform::Yield();
+  sound_.PlayEffect("pass1.wav");
+  host_.Sleep(1000);
+  host_.Yield();
   screen_.SetPassPictureVisible(false);
 }
 
 void MatchFlow::JudgeMatch() {
-  board_.MatchOver = kTrue;
+  board_.MatchOver = true;
   if (board_.Score[1] - board_.Score[2] < 0) {
     screen_.ShowGameOver();
-    platform::EndProgram();
+    host_.EndProgram();
     return;
   }
   // A draw is a win.
   screen_.SetWinPictureVisible(true);
   screen_.SetWinPictureTop(150);
   screen_.SetWinPictureLeft(150);
-  platform::Sleep(2000);
+  host_.Sleep(2000);
 }
 
 void MatchFlow::EndOfMatch() {
-  platform::Yield();
-  platform::Sleep(2000);
-  MTStop();
+  host_.Yield();
+  host_.Sleep(2000);
+  sound_.StopMusic();
   board_.NewBoard();
-  screen_.RunStoryAction();
+  if (next_story_step_) next_story_step_();
   screen_.SetWinPictureVisible(false);
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include "board/board_model.h"
+#include "host/host.h"
+#include "host/sound.h"
 #include "match/game_globals.h"
 #include "match/match_screen.h"
 #include "opponents/opponents.h"
@@ -9,11 +13,22 @@ namespace pikarin {
 
 // A match as the player plays it: the cursor that follows the mouse, the hint, and the
 // player's move with everything that follows it inside the same click — the opponent's reply
-// after the wait, passes either way, and the end of the match.
+// after the wait, passes either way (ShowPass: the pass notice), and the end of the match.
 class MatchFlow {
  public:
-  MatchFlow(BoardModel& board, Opponents& opponents, GameGlobals& globals, MatchScreen& screen)
-      : board_(board), opponents_(opponents), globals_(globals), screen_(screen) {}
+  MatchFlow(BoardModel& board, Opponents& opponents, GameGlobals& globals, MatchScreen& screen,
+            Host& host, Sound& sound)
+      : board_(board),
+        opponents_(opponents),
+        globals_(globals),
+        screen_(screen),
+        host_(host),
+        sound_(sound) {}
+
+  // What a won match goes on with: the next story step.
+  void SetNextStoryStep(std::function<void()> next_story_step) {
+    next_story_step_ = std::move(next_story_step);
+  }
 
   // The caption of the turn line while the player is to move.
   static constexpr std::string_view kPlayerThinking = "ぴかりん思考中・・・";
@@ -25,6 +40,7 @@ class MatchFlow {
   void MouseDown(int button);
   void MouseUp(int button);
 
+  // The player's move on the square under the cursor and everything it sets off.
   void PlayerMove();
   void CheckPass();
   void ShowPass();
@@ -42,6 +58,9 @@ class MatchFlow {
   Opponents& opponents_;
   GameGlobals& globals_;
   MatchScreen& screen_;
+  Host& host_;
+  Sound& sound_;
+  std::function<void()> next_story_step_;
 };
 
 // Column or row under a mouse position in twips: squares are 690 twips from 1740 on; outside

@@ -133,8 +133,8 @@ void Opponents::CpuMove4(Int colour) {
     const auto at = static_cast<std::size_t>(i);
     const Int x = board_.MoveX[at];
     const Int y = board_.MoveY[at];
-    board_.view().Yield();
-    board_.view().Yield();
+    board_.host().Yield();
+    board_.host().Yield();
     if (x < 1 || x > 8 || y < 1 || y > 8) continue;
     ++n;
     xs[static_cast<std::size_t>(n)] = x;
@@ -147,7 +147,7 @@ void Opponents::CpuMove4(Int colour) {
     const Int y = ys[static_cast<std::size_t>(i)];
     Int& v = value(x, y);
 
-    board_.ShowMoves = kFalse;
+    board_.ShowMoves = false;
     board_.CountFlips(x, y, c);
     const std::array<Int, 9> d = board_.FlipCount;
     board_.Board(x, y) = c;
@@ -166,7 +166,7 @@ void Opponents::CpuMove4(Int colour) {
     RateEdgesAndLines(before, x, y, c, d, v);
     FavourNeighboursOfOwnCorners(before, c, value);
   }
-  board_.ShowMoves = kTrue;
+  board_.ShowMoves = true;
 
   // Lowest value first; among equals the later candidate (<=).
   for (int p = 1; p <= n - 1; ++p) {
@@ -196,7 +196,7 @@ void Opponents::CpuMove4(Int colour) {
   EvaluationText.insert(0, block);
   if (OnEvaluationWritten) OnEvaluationWritten();
 
-  if (BestMoveMode == kTrue || n == 0) return;
+  if (BestMoveMode || n == 0) return;
   PlayChosen(xs[1], ys[1], c);
 }
 

@@ -13,7 +13,7 @@ constexpr Int kWeightRows[8][8] = {
 
 }  // namespace
 
-Opponents::Opponents(BoardModel& board, WavePlayer& sound) : board_(board), sound_(sound) {
+Opponents::Opponents(BoardModel& board, Sound& sound) : board_(board), sound_(sound) {
   for (int y = 1; y <= 8; ++y) {
     for (int x = 1; x <= 8; ++x) {
       Weight[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = kWeightRows[y - 1][x - 1];
@@ -44,8 +44,8 @@ void Opponents::PlayStage(Int stage, Int colour) {
 void Opponents::PlayChosen(Int x, Int y, Int colour) {
   board_.CountFlips(x, y, colour);
   board_.PutStone(x, y, colour);
-  board_.view().Yield();
-  sound_.PlayWave(SoundName[static_cast<std::size_t>(colour)], 0);
+  board_.host().Yield();
+  sound_.PlayEffect(SoundName[static_cast<std::size_t>(colour)]);
   board_.FlipStones(x, y, colour);
 }
 

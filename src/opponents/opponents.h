@@ -5,7 +5,7 @@
 #include <string>
 
 #include "board/board_model.h"
-#include "opponents/wave_player.h"
+#include "host/sound.h"
 
 namespace pikarin {
 
@@ -19,7 +19,7 @@ namespace pikarin {
 // sound, and leaves FlipCount holding the counts of that move. Score and Turn are the caller's.
 class Opponents {
  public:
-  Opponents(BoardModel& board, WavePlayer& sound);
+  Opponents(BoardModel& board, Sound& sound);
 
   void CpuMove1(Int colour);
   void CpuMove2(Int colour);
@@ -32,8 +32,8 @@ class Opponents {
   std::array<std::array<Int, 9>, 9> Weight{};
   // Placing sound of each colour (index 0 unused).
   std::array<std::string, 3> SoundName;
-  // -1 while the best-move command runs CpuMove4: it then rates and writes its block, and stops.
-  Int BestMoveMode = kFalse;
+  // True while the best-move command runs CpuMove4: it then rates and writes its block, and stops.
+  bool BestMoveMode = false;
   // The evaluation window's text: CpuMove4 puts a block in front of it at every call.
   std::string EvaluationText;
   // Told after each block is written, so a window showing the text can follow it.
@@ -47,7 +47,7 @@ class Opponents {
   void PlayChosen(Int x, Int y, Int colour);
 
   BoardModel& board_;
-  WavePlayer& sound_;
+  Sound& sound_;
 };
 
 }  // namespace pikarin

@@ -120,7 +120,7 @@ void LinkLabel::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
 }
 
-Form6::Form6(QWidget* parent)
+AboutWindow::AboutWindow(QWidget* parent)
     : SizableDialog(parent, QSize(9615, 7470), QGuiApplication::palette().color(QPalette::Window)) {
   QWidget* c = client();
   // Back to front: the frames, the plate and its pictures, then the lines over them.
@@ -138,18 +138,18 @@ Form6::Form6(QWidget* parent)
   BuildNotes();
   BuildLinks();
 
-  command1_ = new QPushButton(QStringLiteral("おっけいよん"), c);
-  command1_->setGeometry(Px(8040), Px(5880), Px(1215), Px(1215));
-  command1_->setFont(DefaultLabelFont());
-  KeepMouseMoves(command1_);
-  connect(command1_, &QPushButton::clicked, this, &QDialog::accept);
+  close_button_ = new QPushButton(QStringLiteral("おっけいよん"), c);
+  close_button_->setGeometry(Px(8040), Px(5880), Px(1215), Px(1215));
+  close_button_->setFont(DefaultLabelFont());
+  KeepMouseMoves(close_button_);
+  connect(close_button_, &QPushButton::clicked, this, &QDialog::accept);
 
   c->setMouseTracking(true);
   c->installEventFilter(this);
   CentreOnScreen();
 }
 
-void Form6::BuildNotes() {
+void AboutWindow::BuildNotes() {
   QWidget* c = client();
   const QFont font = DefaultLabelFont();
   const QCursor up_arrow(Qt::UpArrowCursor);
@@ -174,42 +174,43 @@ void Form6::BuildNotes() {
     notes_[static_cast<std::size_t>(which)] = label;
   };
 
-  note(Note::Label3,
+  note(Note::Thanks,
        line(360, 480, QStringLiteral("ダウンロードしていただきまことにありがとう御座います。")));
-  line(360, 840, QString());  // Label4, an empty line
+  line(360, 840, QString());  // an empty line
   line(360, 1200, QStringLiteral("ただし、以下の事だけは禁止事項とさせていただきます。"));
-  line(360, 1560, QString::fromUtf8(kMusicNotice));  // Label6
-  note(Note::Label7, line(360, 1920,
-                          QStringLiteral("・どうしても、利用したい場合は下記アドレスより、ご本人の"
-                                         "同意を得た上でお願いします。")));
+  line(360, 1560, QString::fromUtf8(kMusicNotice));
+  note(Note::MusicPermission,
+       line(360, 1920,
+            QStringLiteral("・どうしても、利用したい場合は下記アドレスより、ご本人の"
+                           "同意を得た上でお願いします。")));
   line(360, 2640, QStringLiteral("基本的にルールは、普通のリバーシ・ルールと同じです。"));
   line(360, 3000,
        QStringLiteral("このゲームにコンティニューは、有りませんので頑張ってクリアしてください。"));
-  note(Note::Label10,
+  note(Note::HiddenCommands,
        line(360, 3360,
             QStringLiteral("どうしても、クリアできない方のために隠しコマンドを用意してあります。"
                            "詳しくは下記当方ホームページでご覧ください。")));
-  line(360, 3720, QString::fromUtf8(kRightsNotice));  // Label12
+  line(360, 3720, QString::fromUtf8(kRightsNotice));
   line(3600, 4200, QStringLiteral("次回作品のためにも、ご意見･ご感想をお待ちしています。"), 1695,
        540);
-  line(5640, 4320, QString::fromUtf8(kRepresentative));  // Label14
+  line(5640, 4320, QString::fromUtf8(kRepresentative));
   line(5640, 4920, QStringLiteral("Home　Page　Adress"));
-  note(Note::Label20,
+  note(Note::BugReports,
        line(3600, 4920, QStringLiteral("また、バグ問うありましたら是非ご連絡お願いします。"), 1695,
             615));
   QLabel* title = line(720, 5280, QStringLiteral("ぴかりん大冒険"));
   title->setFont(platform::GameFont(kGothic(), 12, {.bold = true}));
   title->adjustSize();
   line(4800, 5880, QStringLiteral("補足"));
-  note(Note::Label17, line(360, 6000, QString::fromUtf8(kMusicCredit), 3855, 1215));
-  note(Note::Label19,
+  note(Note::MusicCredit, line(360, 6000, QString::fromUtf8(kMusicCredit), 3855, 1215));
+  note(Note::Supplement,
        line(4800, 6240,
             QStringLiteral(
                 "文章中マウスアイコンが、変わるところをクリックすると追加情報が得られます。"),
             2535, 615));
 }
 
-void Form6::BuildLinks() {
+void AboutWindow::BuildLinks() {
   QWidget* c = client();
   // Each may run up to the inner edge of the green frame.
   const int edge = Px(120 + 9375) - 6;
@@ -218,12 +219,12 @@ void Form6::BuildLinks() {
     label->move(Px(left), Px(top));
     return label;
   };
-  label2_ = link(480, 2280, kMusicPage);
-  label11_ = link(5640, 4560, kContactMail);
-  label1_ = link(5640, 5160, kHomePage);
+  music_page_link_ = link(480, 2280, kMusicPage);
+  mail_link_ = link(5640, 4560, kContactMail);
+  home_page_link_ = link(5640, 5160, kHomePage);
 }
 
-QUrl Form6::ResolveAddress(const QString& setting) {
+QUrl AboutWindow::ResolveAddress(const QString& setting) {
   const QUrl address(setting);
   if (!address.scheme().isEmpty()) return address;
   // A page of the asset folder: the first folder that has it, else where the first would.
@@ -244,33 +245,33 @@ QUrl Form6::ResolveAddress(const QString& setting) {
   return url;
 }
 
-ClickableLabel* Form6::note(Note which) const {
+ClickableLabel* AboutWindow::note(Note which) const {
   return notes_[static_cast<std::size_t>(which)];
 }
 
-QString Form6::MessageOf(Note which) {
+QString AboutWindow::MessageOf(Note which) {
   switch (which) {
-    case Note::Label3:
+    case Note::Thanks:
       return QStringLiteral(
           "HelpなのにHelpしてなくてごめんなさい。\r必要なのは速度調整だけです。\r"
           "それぞれの環境に合わせてご利用ください。\r「ウェイト設定」からどうぞ");
-    case Note::Label7:
+    case Note::MusicPermission:
       return QStringLiteral("最高な曲がいっぱい！一度訪れて見るべし！");
-    case Note::Label10:
+    case Note::HiddenCommands:
       return QStringLiteral("自力でも発見可能です。");
-    case Note::Label17:
+    case Note::MusicCredit:
       return QStringLiteral("大変便利なツールです。開発者必見！");
-    case Note::Label19:
+    case Note::Supplement:
       return QStringLiteral(
           "いや、いや画面せまっくって･･･HelpFileなんて作っても誰も見ないだろうし･･･");
-    case Note::Label20:
+    case Note::BugReports:
       return QStringLiteral(
           "何もあげられないけどHPにお名前と感謝の意を込めて、掲載させてもらいます。");
   }
   return {};
 }
 
-bool Form6::eventFilter(QObject* watched, QEvent* event) {
+bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {
   // A move over the bare background (or a frame, which takes no mouse) resets every link.
   if (watched == client() && event->type() == QEvent::MouseMove) {
     for (LinkLabel* link : links()) link->SetHover(false);

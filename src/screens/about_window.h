@@ -12,7 +12,7 @@ namespace pikarin {
 // A link line of the about window: its caption is the address its click opens. An address
 // longer than the `room` left to the window's edge (a page of the game's folder, deep in the
 // disk) shows its middle elided, and whole in its tooltip. The mouse moving over it turns it
-// blue and underlined; only a move over the window's bare background turns it back (Form6
+// blue and underlined; only a move over the window's bare background turns it back (AboutWindow
 // does that).
 class LinkLabel : public ClickableLabel {
  public:
@@ -31,29 +31,32 @@ class LinkLabel : public ClickableLabel {
   bool hover_ = false;
 };
 
-// Form6, the about window: notes on the game, its music and its makers, lines that answer a
+// The about window: notes on the game, its music and its makers, lines that answer a
 // click with a short message, three links and the button that closes it. Opened modally from
 // the main window's "ヘルプ参照".
-class Form6 : public SizableDialog {
+class AboutWindow : public SizableDialog {
  public:
-  explicit Form6(QWidget* parent = nullptr);
+  explicit AboutWindow(QWidget* parent = nullptr);
 
   // The address a link setting names: an address with a scheme is used as it is; anything else
   // is a page shipped in the game's asset folder ("manual/index.html#music"), as a file URL.
   static QUrl ResolveAddress(const QString& setting);
 
   // The lines that show a message, and their messages.
-  enum class Note { Label3, Label7, Label10, Label17, Label19, Label20 };
-  static constexpr std::array<Note, 6> kNotes = {Note::Label3,  Note::Label7,  Note::Label10,
-                                                 Note::Label17, Note::Label19, Note::Label20};
+  enum class Note { Thanks, MusicPermission, HiddenCommands, MusicCredit, Supplement, BugReports };
+  static constexpr std::array<Note, 6> kNotes = {Note::Thanks,         Note::MusicPermission,
+                                                 Note::HiddenCommands, Note::MusicCredit,
+                                                 Note::Supplement,     Note::BugReports};
   ClickableLabel* note(Note which) const;
   static QString MessageOf(Note which);
 
-  LinkLabel* label1() const { return label1_; }    // the home page
-  LinkLabel* label2() const { return label2_; }    // the music's page
-  LinkLabel* label11() const { return label11_; }  // mail to the team
-  std::array<LinkLabel*, 3> links() const { return {label1_, label2_, label11_}; }
-  QPushButton* command1() const { return command1_; }
+  LinkLabel* home_page_link() const { return home_page_link_; }    // the home page
+  LinkLabel* music_page_link() const { return music_page_link_; }  // the music's page
+  LinkLabel* mail_link() const { return mail_link_; }              // mail to the team
+  std::array<LinkLabel*, 3> links() const {
+    return {home_page_link_, music_page_link_, mail_link_};
+  }
+  QPushButton* close_button() const { return close_button_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -63,10 +66,10 @@ class Form6 : public SizableDialog {
   void BuildLinks();
 
   std::array<ClickableLabel*, kNotes.size()> notes_{};
-  LinkLabel* label1_ = nullptr;
-  LinkLabel* label2_ = nullptr;
-  LinkLabel* label11_ = nullptr;
-  QPushButton* command1_ = nullptr;
+  LinkLabel* home_page_link_ = nullptr;
+  LinkLabel* music_page_link_ = nullptr;
+  LinkLabel* mail_link_ = nullptr;
+  QPushButton* close_button_ = nullptr;
 };
 
 }  // namespace pikarin

@@ -6,7 +6,7 @@
 
 namespace pikarin {
 
-Form5::Form5(std::function<void()> closed)
+EvaluationWindow::EvaluationWindow(std::function<void()> closed)
     : QWidget(nullptr,
               Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       closed_(std::move(closed)) {
@@ -15,27 +15,27 @@ Form5::Form5(std::function<void()> closed)
   resize(kOuterSize);
   // The label covers the window and does not follow it when resized; what does not fit is
   // simply not seen.
-  label1_ = new QLabel(this);
-  label1_->setGeometry(0, 0, Px(3135), Px(7575));
-  label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label1_->setAutoFillBackground(true);
-  QPalette white = label1_->palette();
+  text_ = new QLabel(this);
+  text_->setGeometry(0, 0, Px(3135), Px(7575));
+  text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  text_->setAutoFillBackground(true);
+  QPalette white = text_->palette();
   white.setColor(QPalette::Window, Qt::white);
-  label1_->setPalette(white);
+  text_->setPalette(white);
 }
 
-void Form5::showEvent(QShowEvent* event) {
+void EvaluationWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   FitOuterSize();
 }
 
-void Form5::moveEvent(QMoveEvent* event) {
+void EvaluationWindow::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
   // The window manager frames a window after it is shown, which moves its inside.
   FitOuterSize();
 }
 
-void Form5::FitOuterSize() {
+void EvaluationWindow::FitOuterSize() {
   const QRect outer = frameGeometry();
   const QRect inner = geometry();
   const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
@@ -46,15 +46,15 @@ void Form5::FitOuterSize() {
   resize(kOuterSize.shrunkBy(frame));
 }
 
-void Form5::closeEvent(QCloseEvent* event) {
+void EvaluationWindow::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
   if (closed_) closed_();
 }
 
-void Form5::ShowText(const std::string& text) {
+void EvaluationWindow::ShowText(const std::string& text) {
   QString lines = QString::fromStdString(text);
   lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  label1_->setText(lines);
+  text_->setText(lines);
 }
 
 }  // namespace pikarin

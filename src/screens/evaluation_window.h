@@ -8,16 +8,16 @@
 
 namespace pikarin {
 
-// Form5, the evaluation window: the final opponent's ratings of every candidate square, newest
+// The evaluation window: the final opponent's ratings of every candidate square, newest
 // block on top, as plain lines on white. A small tool window of its own, without an owner.
-class Form5 : public QWidget {
+class EvaluationWindow : public QWidget {
  public:
   // `closed` runs when the player closes the window with its close box.
-  explicit Form5(std::function<void()> closed);
+  explicit EvaluationWindow(std::function<void()> closed);
 
   // Shows `text`, whose carriage returns start new lines.
   void ShowText(const std::string& text);
-  QString text() const { return label1_->text(); }
+  QString text() const { return text_->text(); }
 
   // The window's size with its frame and title bar.
   static constexpr QSize kOuterSize{209, 504};
@@ -33,7 +33,7 @@ class Form5 : public QWidget {
 
   std::function<void()> closed_;
   QMargins fitted_frame_;
-  QLabel* label1_;
+  QLabel* text_;
 };
 
 }  // namespace pikarin

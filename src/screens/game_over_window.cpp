@@ -2,11 +2,11 @@
 
 #include "platform/fonts.h"
 #include "platform/program_end.h"
-#include "sound/music.h"
 
 namespace pikarin {
 
-Form4::Form4(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+GameOverWindow::GameOverWindow(Sound& sound, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
   setModal(true);
   setFixedSize(Px(4680), Px(3195));
   setAutoFillBackground(true);
@@ -16,34 +16,34 @@ Form4::Form4(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindow
 
   new ShapeControl(this, QRect(Px(1560), Px(2040), Px(1455), Px(495)), ShapeControl::Kind::Oval,
                    Qt::white, Qt::white, 0);
-  // Image2, a twin of the standing hero that the design keeps hidden and never uses.
+  // A twin of the standing hero that the design keeps hidden and never uses.
   auto* image2 = new ImageControl(this, QRect(Px(480), Px(2280), Px(480), Px(480)),
                                   Picture("gameover_hero_standing.svg"), true);
   image2->hide();
-  image3_ = new ImageControl(this, QRect(Px(960), Px(2280), Px(480), Px(480)),
-                             Picture("gameover_hero_fallen.svg"), true);
-  image3_->hide();
-  image1_ = new ImageControl(this, QRect(Px(2040), Px(2040), Px(480), Px(480)),
-                             Picture("gameover_hero_standing.svg"), true);
-  label1_ = MakeLabel(this, QRect(Px(240), Px(480), 1, 1), QString(),
-                      platform::GameFont(kGothic(), 36, {.bold = true}), QColor(255, 0, 0));
+  fallen_hero_ = new ImageControl(this, QRect(Px(960), Px(2280), Px(480), Px(480)),
+                                  Picture("gameover_hero_fallen.svg"), true);
+  fallen_hero_->hide();
+  hero_ = new ImageControl(this, QRect(Px(2040), Px(2040), Px(480), Px(480)),
+                           Picture("gameover_hero_standing.svg"), true);
+  caption_ = MakeLabel(this, QRect(Px(240), Px(480), 1, 1), QString(),
+                       platform::GameFont(kGothic(), 36, {.bold = true}), QColor(255, 0, 0));
 
   // The match music stops as the window loads.
-  MTStop();
-  timer1_.setInterval(1000);
-  connect(&timer1_, &QTimer::timeout, this, &Form4::Tick);
-  timer1_.start();
+  sound.StopMusic();
+  tick_timer_.setInterval(1000);
+  connect(&tick_timer_, &QTimer::timeout, this, &GameOverWindow::Tick);
+  tick_timer_.start();
 }
 
-void Form4::Tick() {
+void GameOverWindow::Tick() {
   ticks_ = static_cast<Int>(ticks_ + 1);
   static const char* const kCaptions[] = {"",     "G",      "GA",      "GAM",      "GAME",
                                           "GAME", "GAME O", "GAME OV", "GAME OVE", "GAME OVER"};
   if (ticks_ >= 1 && ticks_ <= 9) {
-    label1_->setText(QString::fromLatin1(kCaptions[ticks_]));
-    label1_->adjustSize();
+    caption_->setText(QString::fromLatin1(kCaptions[ticks_]));
+    caption_->adjustSize();
   } else if (ticks_ == 10) {
-    image1_->TakePictureOf(*image3_);  // the hero falls over
+    hero_->TakePictureOf(*fallen_hero_);  // the hero falls over
   } else if (ticks_ == 11) {
     platform::EndProgram();
   }

@@ -4,17 +4,19 @@
 #include <QTimer>
 
 #include "board/types.h"
+#include "host/sound.h"
 #include "screens/controls.h"
 
 namespace pikarin {
 
-// Form4, the game-over window: spells out "GAME OVER" one letter a second, the hero falls over,
-// and the program ends.
-class Form4 : public QDialog {
+// The game-over window: spells out "GAME OVER" one letter a second, the hero falls over, and the
+// program ends.
+class GameOverWindow : public QDialog {
  public:
-  explicit Form4(QWidget* parent = nullptr);
+  // It stops the match music as it opens.
+  explicit GameOverWindow(Sound& sound, QWidget* parent = nullptr);
 
-  // One tick of Timer1 (every second).
+  // One tick of the window's timer (every second).
   void Tick();
 
   Int ticks() const { return ticks_; }
@@ -25,15 +27,15 @@ class Form4 : public QDialog {
   void reject() override {}
 
  public:
-  QString caption() const { return label1_->text(); }
-  const Picture& hero_picture() const { return image1_->picture(); }
+  QString caption() const { return caption_->text(); }
+  const Picture& hero_picture() const { return hero_->picture(); }
 
  private:
   Int ticks_ = 0;
-  QLabel* label1_;
-  ImageControl* image1_;
-  ImageControl* image3_;
-  QTimer timer1_;
+  QLabel* caption_;
+  ImageControl* hero_;
+  ImageControl* fallen_hero_;
+  QTimer tick_timer_;
 };
 
 }  // namespace pikarin

@@ -5,19 +5,11 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
-#include <functional>
-#include <map>
 #include <memory>
 
-#include "board/board_model.h"
-#include "board/board_view.h"
-#include "match/game_globals.h"
-#include "match/match_flow.h"
-#include "opponents/opponents.h"
+#include "game/game.h"
 #include "screens/controls.h"
 #include "screens/evaluation_window.h"
-#include "sound/wave.h"
-#include "story/story.h"
 
 namespace pikarin {
 
@@ -25,139 +17,125 @@ class BoardImage;
 class CursorImage;
 class StoryPictureBox;
 
-// Form1, the main window: the board with both players' names, portraits and counts, the turn
-// line and the commands, with the story screen on top of it all. It holds the board and the
-// match state and shows them through the three screens the rules, the match and the story use.
-class Form1 : public QWidget, public BoardView, public MatchScreen, public StoryScreen {
+// The main window: the board with both players' names, portraits and piece counts, the turn
+// line and the commands, with the story screen on top of it all. It shows the game and forwards
+// the player's input to it; the game draws on it through three screens (the board, the match,
+// the story), each a small adapter over the window's controls.
+class MainWindow : public QWidget {
  public:
-  explicit Form1(GameGlobals& globals, QWidget* parent = nullptr);
-  ~Form1() override;
+  // `sound` is the game's, for the windows this one opens.
+  explicit MainWindow(Sound& sound, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
-  // The Load event: lays out the story screen and prepares the board, sounds and music.
-  void Load();
+  // The screens the game draws on.
+  GameScreens screens();
+
+  // The window's opening: lays the story screen out over the board and prepares `game`, which
+  // the window shows from now on.
+  void Load(Game& game);
   // The quit confirmation; true when the player chose to stay.
   bool ConfirmQuit();
   // Click of the rights notice: switches the evaluation window and the best-move button.
   void ToggleAnalysis();
-  // The best-move button: rates the moves of the side to move, playing nothing.
-  void BestMoveCommand();
 
-  // BoardView
-  void SetPiecePicture(int koma, PiecePicture picture) override;
-  void SetPieceVisible(int koma, bool visible) override;
-  void SetPieceWidth(int koma, int pixels) override;
-  void SetPieceHeight(int koma, int pixels) override;
-  void SetScoreCaption(int colour, std::string_view text) override;
-  void SetEnemyNamePlate(std::string_view name) override;
-  void AnimationFrame() override;
-  void Yield() override;
-
-  // MatchScreen
-  void ShowTurn(Int colour, std::string_view caption) override;
-  void ShowCursorAt(int left, int top) override;
-  void HideCursor() override;
-  void SetPassPictureVisible(bool visible) override;
-  void MovePassPicture(int top, int left) override;
-  void SetWinPictureVisible(bool visible) override;
-  void SetWinPictureTop(int top) override;
-  void SetWinPictureLeft(int left) override;
-  void ShowGameOver() override;
-  void RunStoryAction() override;
-
-  // StoryScreen
-  void ShowStoryPicture(int holder) override;
-  void SetCaption(std::string_view caption) override;
-  void SetCaptionVisible(bool visible) override;
-  void SetStoryScreenVisible(bool visible) override;
-  void SetStandardWindowSize() override;
-  void CopyMatchPictures(int match) override;
-  void PlaceFightPicture(int top, int left, int width, int height) override;
-  void SetFightPictureVisible(bool visible) override;
-  void SetCaptionPointer(int phase) override;
-
-  // The state the windows share, open for the other windows and for tests.
-  BoardModel& board() { return board_; }
-  Opponents& opponents() { return opponents_; }
-  GameGlobals& globals() { return globals_; }
-  MatchFlow& match() { return match_; }
-  Story& story() { return story_; }
+  // The evaluation window and the best-move button are switched on.
+  bool analysis_shown() const { return analysis_shown_; }
 
   // Controls, for the other windows and for tests.
   QWidget* client() const { return client_; }
   QWidget* board_image() const;
-  QWidget* cursor_image() const;
-  QLabel* caption_label() const { return label10_; }
+  QWidget* cursor() const;
   QWidget* story_screen() const;
-  QLabel* turn_label() const { return label9_; }
-  QLabel* enemy_label() const { return label8_; }
-  QLabel* score_label(int colour) const { return colour == 1 ? label5_ : label6_; }
-  QPushButton* quit_button() const { return command9_; }
-  QPushButton* best_move_button() const { return command7_; }
-  QLabel* wait_label() const { return label4_; }
-  QLabel* help_label() const { return label14_; }
-  QLabel* stage_select_dot() const { return label16_; }
-  QLabel* rights_label() const { return label11_; }
+  QLabel* caption() const { return caption_; }
+  QLabel* turn_line() const { return turn_line_; }
+  QLabel* opponent_name() const { return opponent_name_; }
+  QLabel* piece_count(int colour) const { return colour == 1 ? hero_count_ : opponent_count_; }
+  QPushButton* quit_button() const { return quit_button_; }
+  QPushButton* best_move_button() const { return best_move_button_; }
+  QLabel* wait_command() const { return wait_command_; }
+  QLabel* help_command() const { return help_command_; }
+  QLabel* quit_command() const { return quit_command_; }
+  QLabel* stage_dot() const { return stage_dot_; }
+  QLabel* rights_notice() const { return rights_notice_; }
   // The evaluation window while it is loaded, else nullptr.
-  Form5* evaluation_window() const { return form5_loaded_ ? form5_.get() : nullptr; }
-  Int AnalysisShown = kFalse;
-  QLabel* quit_label() const { return label15_; }
-  const ImageControl* piece(int koma) const { return koma_[static_cast<std::size_t>(koma)]; }
-  const ImageControl* turn_picture() const { return image3_; }
-  const ImageControl* pass_picture() const { return image23_; }
-  const ImageControl* win_picture() const { return image24_; }
-  const ImageControl* fight_picture() const { return image7_; }
-  const ImageControl* portrait(int colour) const { return colour == 1 ? image11_ : image12_; }
-  int shown_story_picture() const { return story_picture_; }
-  const Picture& piece_picture(int colour) const { return se_image_[colour == 1 ? 1 : 2]; }
+  EvaluationWindow* evaluation_window() const {
+    return evaluation_window_loaded_ ? evaluation_window_.get() : nullptr;
+  }
+  const ImageControl* piece_image(int index) const {
+    return piece_images_[static_cast<std::size_t>(index)];
+  }
+  const ImageControl* turn_picture() const { return turn_picture_; }
+  const ImageControl* pass_picture() const { return pass_picture_; }
+  const ImageControl* win_picture() const { return win_picture_; }
+  const ImageControl* fight_picture() const { return fight_picture_; }
+  const ImageControl* portrait(int colour) const {
+    return colour == 1 ? hero_portrait_ : opponent_portrait_;
+  }
+  StoryPicture shown_story_picture() const { return shown_story_picture_; }
+  const Picture& piece_picture(int colour) const { return piece_pictures_[colour == 1 ? 1 : 2]; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // The adapters through which the game draws (main_window_screens.cpp).
+  class BoardDisplay;
+  class MatchDisplay;
+  class StoryDisplay;
+
   void BuildControls();
   void UnloadEvaluationWindow();
   void SetupPrologue();
+  void SetStandardWindowSize();
+  void ShowStoryPicture(StoryPicture picture);
+  void SetCaption(std::string_view caption);
   void PlaceCaption();
+  // The hero's portrait and piece and the opponent's of match 1..4 take their places.
+  void ShowMatchPictures(int match);
+  void SetCaptionPointer(int phase);
 
-  GameGlobals& globals_;
-  BoardModel board_{*this};
-  GameWavePlayer sound_;
-  Opponents opponents_{board_, sound_};
-  MatchFlow match_{board_, opponents_, globals_, *this};
-  Story story_{board_, globals_, *this};
+  Sound& sound_;
+  Game* game_ = nullptr;
+  std::unique_ptr<BoardDisplay> board_display_;
+  std::unique_ptr<MatchDisplay> match_display_;
+  std::unique_ptr<StoryDisplay> story_display_;
 
-  // The picture holders: the current piece pictures and the hint disc.
-  std::array<Picture, 3> se_image_;
-  Picture hintimg_;
-  int story_picture_ = 0;
+  // The piece pictures of the two colours in the current match (index 0 unused), and the hint
+  // disc that an empty square's image shows.
+  std::array<Picture, 3> piece_pictures_;
+  Picture hint_disc_;
+  StoryPicture shown_story_picture_ = StoryPicture::None;
+  bool analysis_shown_ = false;
 
   QWidget* client_ = nullptr;
-  BoardImage* image1_ = nullptr;
-  std::array<ImageControl*, 64> koma_{};
-  CursorImage* cursol_ = nullptr;
-  ImageControl* image3_ = nullptr;
-  ImageControl* image7_ = nullptr;
-  ImageControl* image11_ = nullptr;
-  ImageControl* image12_ = nullptr;
-  ImageControl* image23_ = nullptr;
-  ImageControl* image24_ = nullptr;
-  QLabel* label5_ = nullptr;
-  QLabel* label6_ = nullptr;
-  QLabel* label8_ = nullptr;
-  QLabel* label9_ = nullptr;
-  ClickableLabel* label11_ = nullptr;
-  QPushButton* command7_ = nullptr;
-  std::unique_ptr<Form5> form5_;
-  bool form5_loaded_ = false;
-  ClickableLabel* label4_ = nullptr;
-  ClickableLabel* label14_ = nullptr;
-  ClickableLabel* label15_ = nullptr;
-  QPushButton* command9_ = nullptr;
-  StoryPictureBox* picture1_ = nullptr;
-  ClickableLabel* label10_ = nullptr;
-  ClickableLabel* label16_ = nullptr;
-  QTimer timer4_;
+  BoardImage* board_image_ = nullptr;
+  std::array<ImageControl*, 64> piece_images_{};
+  CursorImage* cursor_ = nullptr;
+  ImageControl* turn_picture_ = nullptr;
+  QLabel* turn_line_ = nullptr;
+  ImageControl* fight_picture_ = nullptr;
+  ImageControl* hero_portrait_ = nullptr;
+  ImageControl* opponent_portrait_ = nullptr;
+  ImageControl* pass_picture_ = nullptr;
+  ImageControl* win_picture_ = nullptr;
+  QLabel* hero_count_ = nullptr;
+  QLabel* opponent_count_ = nullptr;
+  QLabel* opponent_name_ = nullptr;
+  ClickableLabel* rights_notice_ = nullptr;
+  QPushButton* best_move_button_ = nullptr;
+  std::unique_ptr<EvaluationWindow> evaluation_window_;
+  bool evaluation_window_loaded_ = false;
+  ClickableLabel* wait_command_ = nullptr;
+  ClickableLabel* help_command_ = nullptr;
+  ClickableLabel* quit_command_ = nullptr;
+  QPushButton* quit_button_ = nullptr;
+  StoryPictureBox* story_screen_ = nullptr;
+  ClickableLabel* caption_ = nullptr;
+  ClickableLabel* stage_dot_ = nullptr;
+  // The caption's two mouse pointers, and the timer that swaps them.
+  std::array<QCursor, 2> caption_pointers_;
+  QTimer caption_pointer_timer_;
 };
 
 }  // namespace pikarin

@@ -9,35 +9,36 @@
 
 namespace pikarin {
 
-Form7::Form7(Story& story, QWidget* parent)
+StageSelectWindow::StageSelectWindow(Story& story, QWidget* parent)
     : SizableDialog(parent, QSize(870, 1110), QGuiApplication::palette().color(QPalette::Window)),
       story_(story) {
   QWidget* c = client();
-  text1_ = new QLineEdit(QStringLiteral("1"), c);
-  text1_->setGeometry(0, 0, Px(855), Px(495));
-  text1_->setFont(DefaultLabelFont());
+  step_field_ = new QLineEdit(QStringLiteral("1"), c);
+  step_field_->setGeometry(0, 0, Px(855), Px(495));
+  step_field_->setFont(DefaultLabelFont());
 
   // The caption is wider than the button: it wraps onto two lines, as the desktop's buttons do,
   // from the top, so that both lines show above the window's lower edge.
-  command1_ = new QPushButton(c);
-  command1_->setGeometry(0, Px(600), Px(855), Px(495));
-  command1_->setAccessibleName(QStringLiteral("ステージセレクト"));
-  auto* caption = new QLabel(command1_);
+  ok_button_ = new QPushButton(c);
+  ok_button_->setGeometry(0, Px(600), Px(855), Px(495));
+  ok_button_->setAccessibleName(QStringLiteral("ステージセレクト"));
+  auto* caption = new QLabel(ok_button_);
   caption->setFont(DefaultLabelFont());
   SetWrappedText(caption, QStringLiteral("ステージセレクト"));
   caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   caption->setAttribute(Qt::WA_TransparentForMouseEvents);
   // The button runs past the client area's right edge too: the caption keeps to the part shown.
-  caption->setGeometry(1, 2, std::min(command1_->width(), c->width()) - 2, command1_->height() - 3);
+  caption->setGeometry(1, 2, std::min(ok_button_->width(), c->width()) - 2,
+                       ok_button_->height() - 3);
   // Enter in the field presses the button.
-  command1_->setDefault(true);
-  connect(command1_, &QPushButton::clicked, this, [this] { Command1Click(); });
+  ok_button_->setDefault(true);
+  connect(ok_button_, &QPushButton::clicked, this, [this] { Confirm(); });
 
-  text1_->setFocus();
+  step_field_->setFocus();
   CentreOnScreen();
 }
 
-std::optional<Int> Form7::StepOf(const QString& text) {
+std::optional<Int> StageSelectWindow::StepOf(const QString& text) {
   const QString number = text.trimmed();
   qsizetype first_digit = 0;
   if (number.startsWith(QLatin1Char('-')) || number.startsWith(QLatin1Char('+'))) first_digit = 1;
@@ -54,15 +55,15 @@ std::optional<Int> Form7::StepOf(const QString& text) {
   return static_cast<Int>(value);
 }
 
-void Form7::Command1Click() {
-  if (const std::optional<Int> step = StepOf(text1_->text())) {
-    story_.Mes = *step;
+void StageSelectWindow::Confirm() {
+  if (const std::optional<Int> step = StepOf(step_field_->text())) {
+    story_.story_step = *step;
     accept();
     return;
   }
   platform::Beep();
-  text1_->setFocus();
-  text1_->selectAll();
+  step_field_->setFocus();
+  step_field_->selectAll();
 }
 
 }  // namespace pikarin

@@ -10,27 +10,27 @@
 
 namespace pikarin {
 
-// Form7, the hidden stage select: a number typed into Text1 becomes the story step that the
+// The hidden stage select: a number typed into its field becomes the story step that the
 // next click on the caption runs. Opened modally from the dot on the story screen; a new one
 // each time, so the field starts at "1".
-class Form7 : public SizableDialog {
+class StageSelectWindow : public SizableDialog {
  public:
-  explicit Form7(Story& story, QWidget* parent = nullptr);
+  explicit StageSelectWindow(Story& story, QWidget* parent = nullptr);
 
-  // Click of Command1: a whole number from -32768 to 32767 (spaces around it allowed) goes to
-  // Mes and the window closes; anything else beeps, selects the field's text and stays.
-  void Command1Click();
+  // Its OK button: a whole number from -32768 to 32767 (spaces around it allowed) goes to
+  // the story step and the window closes; anything else beeps, selects the field's text and stays.
+  void Confirm();
 
-  QLineEdit* text1() const { return text1_; }
-  QPushButton* command1() const { return command1_; }
+  QLineEdit* step_field() const { return step_field_; }
+  QPushButton* ok_button() const { return ok_button_; }
 
   // The step a text asks for, when it is such a number.
   static std::optional<Int> StepOf(const QString& text);
 
  private:
   Story& story_;
-  QLineEdit* text1_;
-  QPushButton* command1_;
+  QLineEdit* step_field_;
+  QPushButton* ok_button_;
 };
 
 }  // namespace pikarin

@@ -8,8 +8,6 @@
 
 #include "platform/message_box.h"
 #include "platform/program_end.h"
-#include "sound/music.h"
-#include "sound/wave.h"
 
 namespace pikarin {
 
@@ -84,23 +82,14 @@ class Curtain : public ImageControl {
 constexpr int kWidth = 500;   // 7500 twips
 constexpr int kHeight = 229;  // 3435 twips
 constexpr int kCurtainStep = 10;
-constexpr int kCurtainGone = -450;  // Maku1's left edge past which the curtains stop
+constexpr int kCurtainGone = -450;  // the left curtain's edge past which the curtains stop
 
 }  // namespace
 
-TitleSound GameTitleSound() {
-  return {
-      .play_wave = [](std::string_view name) { PlayWave(name, 0); },
-      .read_music = [](std::string_view name) { MTReadFile(name); },
-      .play_music = [] { MTPlay(); },
-      .stop_music = [] { MTStop(); },
-  };
-}
-
-Form3::Form3(std::function<void()> open_main_window, TitleSound sound, QWidget* parent)
+TitleWindow::TitleWindow(std::function<void()> open_main_window, Sound& sound, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       open_main_window_(std::move(open_main_window)),
-      sound_(std::move(sound)) {
+      sound_(sound) {
   setWindowTitle(QString::fromUtf16(platform::kApplicationTitle));
   setFixedSize(kWidth, kHeight);
   BuildControls();
@@ -110,20 +99,20 @@ Form3::Form3(std::function<void()> open_main_window, TitleSound sound, QWidget* 
   }
 
   // The Load event.
-  MenuLevel = 0;
-  image10_->TakePictureOf(*image8_);
-  image11_->TakePictureOf(*image1_);
-  if (sound_.read_music) sound_.read_music("msensei.mid");
-  if (sound_.play_music) sound_.play_music();
+  menu_level_ = 0;
+  first_button_->TakePictureOf(*start_word_);
+  second_button_->TakePictureOf(*end_word_);
+  sound_.LoadMusic("msensei.mid");
+  sound_.PlayMusic();
 
-  timer1_.setInterval(100);
-  connect(&timer1_, &QTimer::timeout, this, &Form3::Tick);
-  timer1_.start();
+  curtain_timer_.setInterval(100);
+  connect(&curtain_timer_, &QTimer::timeout, this, &TitleWindow::Tick);
+  curtain_timer_.start();
 }
 
-Form3::~Form3() = default;
+TitleWindow::~TitleWindow() = default;
 
-void Form3::BuildControls() {
+void TitleWindow::BuildControls() {
   // A one-pixel frame around the client area, as a fixed single border draws it.
   client_ = new TitleClient(this);
   client_->setGeometry(1, 1, kWidth - 2, kHeight - 2);
@@ -136,121 +125,119 @@ void Form3::BuildControls() {
     image->hide();
     return image;
   };
-  image8_ = holder(0, "word_start.svg");
-  image9_ = holder(1, "word_start_lit.svg");
-  image1_ = holder(2, "word_end.svg");
-  image7_ = holder(3, "word_end_lit.svg");
-  image15_ = holder(4, "word_story.svg");
-  image14_ = holder(5, "word_story_lit.svg");
-  image12_ = holder(6, "word_versus.svg");
-  image13_ = holder(7, "word_versus_lit.svg");
+  start_word_ = holder(0, "word_start.svg");
+  start_word_lit_ = holder(1, "word_start_lit.svg");
+  end_word_ = holder(2, "word_end.svg");
+  end_word_lit_ = holder(3, "word_end_lit.svg");
+  story_word_ = holder(4, "word_story.svg");
+  story_word_lit_ = holder(5, "word_story_lit.svg");
+  versus_word_ = holder(6, "word_versus.svg");
+  versus_word_lit_ = holder(7, "word_versus_lit.svg");
 
   // Built from the back to the front: each control lies over those made before it. The little
   // moulds stand in front of the hero, and the curtains in front of everything.
-  image2_ = new TitleImage(c, QRect(480, 8, 8, 8), Picture("close_mark.svg"), nullptr,
-                           [this] { ConfirmExit(); });
-  image2_->setToolTip(QStringLiteral("終了します"));
-  new ImageControl(c, QRect(48, 104, 64, 64), Picture("hero_standing.svg"), false);  // Image6
-  new ImageControl(c, QRect(32, 144, 32, 32), Picture("little_mould_purple.svg"),
-                   true);  // Image5
-  new ImageControl(c, QRect(96, 144, 32, 32), Picture("little_mould_green.svg"),
-                   true);  // Image4
-  image11_ = new TitleImage(
+  close_mark_ = new TitleImage(c, QRect(480, 8, 8, 8), Picture("close_mark.svg"), nullptr,
+                               [this] { ConfirmExit(); });
+  close_mark_->setToolTip(QStringLiteral("終了します"));
+  new ImageControl(c, QRect(48, 104, 64, 64), Picture("hero_standing.svg"), false);
+  new ImageControl(c, QRect(32, 144, 32, 32), Picture("little_mould_purple.svg"), true);
+  new ImageControl(c, QRect(96, 144, 32, 32), Picture("little_mould_green.svg"), true);
+  second_button_ = new TitleImage(
       c, QRect(312, 136, 145, 49), Picture(), [this] { MoveOverSecond(); },
       [this] { ClickSecond(); });
-  image10_ = new TitleImage(
+  first_button_ = new TitleImage(
       c, QRect(152, 136, 145, 49), Picture(), [this] { MoveOverFirst(); },
       [this] { ClickFirst(); });
 
   // The curtains overlap by one pixel; the right one is in front.
-  maku1_ = new Curtain(c, QRect(0, 0, 257, 233));
-  maku2_ = new Curtain(c, QRect(256, 0, 313, 233));
+  left_curtain_ = new Curtain(c, QRect(0, 0, 257, 233));
+  right_curtain_ = new Curtain(c, QRect(256, 0, 313, 233));
 }
 
-const ImageControl* Form3::image10() const {
-  return image10_;
+const ImageControl* TitleWindow::first_button() const {
+  return first_button_;
 }
-const ImageControl* Form3::image11() const {
-  return image11_;
+const ImageControl* TitleWindow::second_button() const {
+  return second_button_;
 }
-const ImageControl* Form3::image2() const {
-  return image2_;
-}
-
-void Form3::Tick() {
-  maku1_->move(maku1_->x() - kCurtainStep, maku1_->y());
-  maku2_->move(maku2_->x() + kCurtainStep, maku2_->y());
-  if (maku1_->x() < kCurtainGone) timer1_.stop();
+const ImageControl* TitleWindow::close_mark() const {
+  return close_mark_;
 }
 
-void Form3::MoveOverFirst() {
-  if (HoverOnFirst != kFalse) return;
-  HoverOnFirst = kTrue;
-  if (MenuLevel == 0) {
-    image10_->TakePictureOf(*image9_);
-    image11_->TakePictureOf(*image1_);
+void TitleWindow::Tick() {
+  left_curtain_->move(left_curtain_->x() - kCurtainStep, left_curtain_->y());
+  right_curtain_->move(right_curtain_->x() + kCurtainStep, right_curtain_->y());
+  if (left_curtain_->x() < kCurtainGone) curtain_timer_.stop();
+}
+
+void TitleWindow::MoveOverFirst() {
+  if (hover_on_first_) return;
+  hover_on_first_ = true;
+  if (menu_level_ == 0) {
+    first_button_->TakePictureOf(*start_word_lit_);
+    second_button_->TakePictureOf(*end_word_);
   } else {
-    image10_->TakePictureOf(*image14_);
-    image11_->TakePictureOf(*image12_);
+    first_button_->TakePictureOf(*story_word_lit_);
+    second_button_->TakePictureOf(*versus_word_);
   }
-  if (sound_.play_wave) sound_.play_wave("sentaku.wav");
+  sound_.PlayEffect("sentaku.wav");
 }
 
-void Form3::MoveOverSecond() {
-  if (HoverOnFirst == kFalse) return;
-  HoverOnFirst = kFalse;
-  if (MenuLevel == 0) {
-    image11_->TakePictureOf(*image7_);
-    image10_->TakePictureOf(*image8_);
+void TitleWindow::MoveOverSecond() {
+  if (!hover_on_first_) return;
+  hover_on_first_ = false;
+  if (menu_level_ == 0) {
+    second_button_->TakePictureOf(*end_word_lit_);
+    first_button_->TakePictureOf(*start_word_);
   } else {
-    image11_->TakePictureOf(*image13_);
-    image10_->TakePictureOf(*image15_);
+    second_button_->TakePictureOf(*versus_word_lit_);
+    first_button_->TakePictureOf(*story_word_);
   }
-  if (sound_.play_wave) sound_.play_wave("sentaku.wav");
+  sound_.PlayEffect("sentaku.wav");
 }
 
-void Form3::ClickFirst() {
+void TitleWindow::ClickFirst() {
   if (unloaded_) return;
-  if (sound_.play_wave) sound_.play_wave("pi.wav");
-  if (MenuLevel == 0) {
-    image10_->TakePictureOf(*image15_);
-    image11_->TakePictureOf(*image12_);
-    HoverOnFirst = kFalse;
-    MenuLevel = 1;
+  sound_.PlayEffect("pi.wav");
+  if (menu_level_ == 0) {
+    first_button_->TakePictureOf(*story_word_);
+    second_button_->TakePictureOf(*versus_word_);
+    hover_on_first_ = false;
+    menu_level_ = 1;
     return;
   }
   // The story: the title is unloaded before the main window loads. It stays allocated until
   // control is back in the event loop, so a main window whose Load yields or opens a modal
   // window cannot pull it away from under this handler.
-  if (sound_.stop_music) sound_.stop_music();
+  sound_.StopMusic();
   unloaded_ = true;
-  timer1_.stop();
+  curtain_timer_.stop();
   hide();
   deleteLater();
   if (open_main_window_) open_main_window_();
 }
 
-void Form3::ClickSecond() {
+void TitleWindow::ClickSecond() {
   if (unloaded_) return;
-  if (sound_.play_wave) sound_.play_wave("pi.wav");
-  if (MenuLevel == 0) {
+  sound_.PlayEffect("pi.wav");
+  if (menu_level_ == 0) {
     ConfirmExit();
   } else {
     platform::ShowMessage(QStringLiteral("対戦モードは現在利用できません。"));
   }
 }
 
-void Form3::ConfirmExit() {
+void TitleWindow::ConfirmExit() {
   if (unloaded_) return;
   if (platform::AskYesNo(QStringLiteral("終了しますか？"))) platform::EndProgram();
 }
 
-void Form3::closeEvent(QCloseEvent* event) {
+void TitleWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
   ConfirmExit();
 }
 
-void Form3::paintEvent(QPaintEvent*) {
+void TitleWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().color(QPalette::WindowText));
 }

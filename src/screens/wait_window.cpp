@@ -108,12 +108,12 @@ void SetWrappedText(QLabel* label, const QString& text) {
   label->setWordWrap(true);
 }
 
-Form2::Form2(GameGlobals& globals, QWidget* main_window)
+WaitWindow::WaitWindow(GameGlobals& globals, QWidget* main_window)
     : SizableDialog(main_window, QSize(4680, 1230), QColor(192, 192, 255)), globals_(globals) {
   QWidget* c = client();
-  label4_ = MakeLabel(c, QRect(Px(360), Px(120), 1, 1), QStringLiteral("ウェイトの設定"),
-                      platform::GameFont(kGothic(), 14.25, {.bold = true}), Qt::black);
-  label4_->adjustSize();
+  title_ = MakeLabel(c, QRect(Px(360), Px(120), 1, 1), QStringLiteral("ウェイトの設定"),
+                     platform::GameFont(kGothic(), 14.25, {.bold = true}), Qt::black);
+  title_->adjustSize();
 
   const QFont choice_font = platform::GameFont(kGothic(), 26.25);
   const auto choice = [&](int left, const QString& text, QColor background, std::int32_t wait) {
@@ -129,9 +129,9 @@ Form2::Form2(GameGlobals& globals, QWidget* main_window)
     label->SetCommand([this, wait] { Choose(wait); });
     return label;
   };
-  label1_ = choice(360, QStringLiteral("速"), QColor(255, 192, 192), kFast);
-  label2_ = choice(1680, QStringLiteral("普"), QColor(255, 255, 192), kNormal);
-  label3_ = choice(3000, QStringLiteral("遅"), QColor(192, 255, 192), kSlow);
+  fast_ = choice(360, QStringLiteral("速"), QColor(255, 192, 192), kFast);
+  normal_ = choice(1680, QStringLiteral("普"), QColor(255, 255, 192), kNormal);
+  slow_ = choice(3000, QStringLiteral("遅"), QColor(192, 255, 192), kSlow);
 
   if (main_window != nullptr) {
     CentreOn(main_window->frameGeometry());
@@ -140,7 +140,7 @@ Form2::Form2(GameGlobals& globals, QWidget* main_window)
   }
 }
 
-void Form2::Choose(std::int32_t wait_count) {
+void WaitWindow::Choose(std::int32_t wait_count) {
   globals_.WaitCount = wait_count;
   accept();
 }

@@ -50,31 +50,31 @@ QFont DefaultLabelFont();
 // lines are a pixel taller.
 void SetWrappedText(QLabel* label, const QString& text);
 
-// Form2, the wait setting: three labels set how long the computer pauses before each reply
+// The wait setting: three labels set how long the computer pauses before each reply
 // (WaitCount) and close the window. Opened modally from the main window's "ウェイト設定".
-class Form2 : public SizableDialog {
+class WaitWindow : public SizableDialog {
  public:
   // Centred over `main_window` when given, else on the screen.
-  explicit Form2(GameGlobals& globals, QWidget* main_window = nullptr);
+  explicit WaitWindow(GameGlobals& globals, QWidget* main_window = nullptr);
 
   // Idle passes of each choice.
   static constexpr std::int32_t kFast = 0;
   static constexpr std::int32_t kNormal = 10000;
   static constexpr std::int32_t kSlow = 100000;
 
-  QLabel* title_label() const { return label4_; }
-  ClickableLabel* fast_label() const { return label1_; }
-  ClickableLabel* normal_label() const { return label2_; }
-  ClickableLabel* slow_label() const { return label3_; }
+  QLabel* title_label() const { return title_; }
+  ClickableLabel* fast_label() const { return fast_; }
+  ClickableLabel* normal_label() const { return normal_; }
+  ClickableLabel* slow_label() const { return slow_; }
 
  private:
   void Choose(std::int32_t wait_count);
 
   GameGlobals& globals_;
-  QLabel* label4_;
-  ClickableLabel* label1_;
-  ClickableLabel* label2_;
-  ClickableLabel* label3_;
+  QLabel* title_;
+  ClickableLabel* fast_;
+  ClickableLabel* normal_;
+  ClickableLabel* slow_;
 };
 
 }  // namespace pikarin

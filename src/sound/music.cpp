@@ -122,7 +122,7 @@ void ListenForClose() {
 }  // namespace
 
 void MTReadFile(std::string_view name) {
-  LogSoundCall("music:read:" + std::string(name));
+  LogSoundCall("music:load:" + std::string(name));
   g_loops = 1;
   if (!platform::EnsureAudioDevice()) return;
   ListenForClose();

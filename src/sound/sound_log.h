@@ -7,7 +7,7 @@
 namespace pikarin {
 
 // For tests: while alive, every effect and music call the game makes is written down in order
-// ("wave:tou.wav", "music:read:spain.mid", "music:play", "music:loop:-1", "music:stop"); the
+// ("wave:tou.wav", "music:load:spain.mid", "music:play", "music:loop:-1", "music:stop"); the
 // calls still do what they do. Nestable; the innermost log gets the entries.
 class ScopedSoundLog {
  public:

@@ -54,8 +54,4 @@ std::int32_t PlayWave(std::string_view name, Int /*mode: always 0 in the game*/)
   return Mix_PlayChannel(-1, chunk, 0) >= 0 ? 1 : 0;
 }
 
-int GameWavePlayer::PlayWave(std::string_view name, Int mode) {
-  return static_cast<int>(pikarin::PlayWave(name, mode));
-}
-
 }  // namespace pikarin

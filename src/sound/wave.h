@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "board/types.h"
-#include "opponents/wave_player.h"
 
 namespace pikarin {
 
@@ -15,11 +14,5 @@ namespace pikarin {
 // Returns nonzero when the effect started, 0 otherwise (an empty name returns 0 without
 // touching the audio device).
 std::int32_t PlayWave(std::string_view name, Int mode);
-
-// PlayWave for the computer opponents.
-class GameWavePlayer final : public WavePlayer {
- public:
-  int PlayWave(std::string_view name, Int mode) override;
-};
 
 }  // namespace pikarin

@@ -3,17 +3,20 @@
 #include <string_view>
 
 #include "board/board_model.h"
+#include "host/host.h"
+#include "host/sound.h"
 #include "match/game_globals.h"
 #include "story/story_screen.h"
 
 namespace pikarin {
 
-// The story told on the main window in 37 steps: each click on the caption runs step Mes and
-// counts Mes on. Four steps set up the matches; the last one ends the program.
+// The story told on the main window in 37 steps: each click on the caption runs the step
+// numbered story_step and counts it on. Four steps set up the matches; the last one ends the
+// program.
 class Story {
  public:
-  Story(BoardModel& board, GameGlobals& globals, StoryScreen& screen)
-      : board_(board), globals_(globals), screen_(screen) {}
+  Story(BoardModel& board, GameGlobals& globals, StoryScreen& screen, Host& host, Sound& sound)
+      : board_(board), globals_(globals), screen_(screen), host_(host), sound_(sound) {}
 
   static constexpr std::string_view kPrologueCaption = "ぷろろーぐ";
   static constexpr int kLastStep = 36;
@@ -22,24 +25,30 @@ class Story {
   void Advance();
   // The fight picture grows from its corner before every match.
   void FightIntro();
-  // Timer4, every 500 ms: the caption's pointer bobs.
+  // Every 500 ms: the caption's pointer bobs.
   void CaptionPointerTick();
 
-  Int Mes = 0;
-  Int CursorPhase = 0;
+  // The step the next advance runs; the stage select may set any 16-bit number.
+  Int story_step = 0;
+  // Which of the two pointer pictures the caption shows next.
+  int pointer_phase = 0;
 
  private:
   void RunStep(int n);
-  void Flash(int flash_holder, int resting_holder);
+  void Flash(StoryPicture flash_picture, StoryPicture resting_picture);
   void SetUpMatch(int match);
-  void ShowStoryAgain(int holder, std::string_view caption);
+  void ShowStoryAgain(StoryPicture picture, std::string_view caption);
 
   BoardModel& board_;
   GameGlobals& globals_;
   StoryScreen& screen_;
+  Host& host_;
+  Sound& sound_;
 };
 
-// The caption of step n (empty for a step that sets up a match or ends the game).
+// The caption of step n (empty for a step that sets up a match or ends the game), and the
+// picture the story screen rests on after it (None: the one shown before stays).
 std::string_view StepCaption(int n);
+StoryPicture StepPicture(int n);
 
 }  // namespace pikarin

@@ -36,8 +36,9 @@
 #include <string>
 #include <vector>
 
-#include "match/game_globals.h"
+#include "game/game.h"
 #include "platform/assets.h"
+#include "platform/desktop_host.h"
 #include "platform/event_loop.h"
 #include "platform/fonts.h"
 #include "platform/links.h"
@@ -49,6 +50,7 @@
 #include "screens/stage_select_window.h"
 #include "screens/title_window.h"
 #include "screens/wait_window.h"
+#include "sound/game_sound.h"
 #include "sound/sound_log.h"
 
 namespace pikarin {
@@ -214,8 +216,7 @@ class Driver {
     ++stats_.runs;
     ended_ = false;
     stopping_ = false;
-    globals_ = std::make_unique<GameGlobals>();
-    title_ = new Form3([this] { OpenMainWindow(); });
+    title_ = new TitleWindow([this] { OpenMainWindow(); }, sound_);
     title_->show();
 
     std::optional<platform::ScopedEndHook> hook;
@@ -232,30 +233,31 @@ class Driver {
       Fail("the game's windows are gone, but the program never ended");
     }
     // Nothing of the game is on the stack any more: the windows can go.
-    form1_.reset();
+    main_window_.reset();
+    game_.reset();
     if (title_ != nullptr) delete title_.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
-    globals_.reset();
   }
 
   void OpenMainWindow() {
-    form1_ = std::make_unique<Form1>(*globals_);
-    form1_->Load();
-    form1_->show();
-    shadow_ = GridOf(form1_->board());
+    main_window_ = std::make_unique<MainWindow>(sound_);
+    game_ = std::make_unique<Game>(main_window_->screens(), host_, sound_);
+    main_window_->Load(*game_);
+    main_window_->show();
+    shadow_ = GridOf(game_->board());
     if (shadow_ != Opening()) Fail("the main window did not load with the opening position");
     move_ = {};
     last_mover_ = 0;
-    hint_picture_ = form1_->piece(0)->picture();
-    last_mes_ = form1_->story().Mes;
-    last_match_over_ = form1_->board().MatchOver;
+    hint_picture_ = main_window_->piece_image(0)->picture();
+    last_mes_ = game_->story().story_step;
+    last_match_over_ = game_->board().MatchOver;
     lost_decided_ = false;
     game_over_ticks_ = 0;
   }
 
   bool GameWindowShown() const {
-    return (form1_ != nullptr && form1_->isVisible()) ||
+    return (main_window_ != nullptr && main_window_->isVisible()) ||
            (title_ != nullptr && title_->isVisible() && !title_->unloaded());
   }
 
@@ -281,7 +283,7 @@ class Driver {
       ++stats_.quit_ends;
       return;
     }
-    if (auto* game_over = dynamic_cast<Form4*>(QApplication::activeModalWidget())) {
+    if (auto* game_over = dynamic_cast<GameOverWindow*>(QApplication::activeModalWidget())) {
       if (game_over->ticks() < 11) Fail("the game-over window ended the program too early");
       ++stats_.game_over_ends;
       return;
@@ -295,7 +297,7 @@ class Driver {
       ++stats_.game_over_ends;
       return;
     }
-    if (form1_ != nullptr && form1_->story().Mes == Story::kLastStep + 1) {
+    if (main_window_ != nullptr && game_->story().story_step == Story::kLastStep + 1) {
       ++stats_.last_step_ends;
       return;
     }
@@ -319,7 +321,8 @@ class Driver {
     out << "seed " << seed_ << ", after event " << stats_.events << ": " << what
         << "\nlast events, oldest first:\n";
     for (const std::string& line : log_) out << "  " << line << '\n';
-    if (form1_ != nullptr) out << "board now:\n" << BoardText() << "shadow:\n" << GridText(shadow_);
+    if (main_window_ != nullptr)
+      out << "board now:\n" << BoardText() << "shadow:\n" << GridText(shadow_);
     failure_ = out.str();
     if (mode_ == EndMode::Real) {
       std::fprintf(stderr, "%s\n", failure_.c_str());
@@ -353,7 +356,8 @@ class Driver {
     const bool in_animation = frames != last_animation_frames_;
     last_idle_passes_ = idle;
     last_animation_frames_ = frames;
-    if (in_idle_loop && globals_ != nullptr && !Chance(1.0 / (1.0 + globals_->WaitCount / 50.0))) {
+    if (in_idle_loop && game_ != nullptr &&
+        !Chance(1.0 / (1.0 + game_->globals().WaitCount / 50.0))) {
       return;
     }
     // Every placed or turned piece takes 48 frames: a few events land in each animation
@@ -416,12 +420,13 @@ class Driver {
       if (event.kind != Event::Kind::Release || !(buttons_ & event.button)) return;
       target = modal != nullptr
                    ? modal
-                   : (form1_ != nullptr ? static_cast<QWidget*>(form1_.get()) : title_.data());
+                   : (main_window_ != nullptr ? static_cast<QWidget*>(main_window_.get())
+                                              : title_.data());
       if (target == nullptr) return;
     }
     ++stats_.events;
     if (depth_ > 1) ++stats_.nested_events;
-    if (form1_ != nullptr && form1_->board().Busy != kFalse) ++stats_.busy_events;
+    if (main_window_ != nullptr && game_->board().Busy) ++stats_.busy_events;
     if (modal != nullptr) ++stats_.modal_events;
     Log(event, target);
 
@@ -463,12 +468,12 @@ class Driver {
         break;
       case Event::Kind::TimePasses:
         // The windows' own timers tick in real time; the test lets their time pass faster.
-        if (auto* title = dynamic_cast<Form3*>(target); title != nullptr) {
-          if (title->timer1().isActive()) title->Tick();
-        } else if (auto* game_over = dynamic_cast<Form4*>(target); game_over != nullptr) {
+        if (auto* title = dynamic_cast<TitleWindow*>(target); title != nullptr) {
+          if (title->curtain_timer().isActive()) title->Tick();
+        } else if (auto* game_over = dynamic_cast<GameOverWindow*>(target); game_over != nullptr) {
           if (game_over->ticks() < 11) game_over->Tick();
-        } else if (form1_ != nullptr && target == form1_.get()) {
-          form1_->story().CaptionPointerTick();
+        } else if (main_window_ != nullptr && target == main_window_.get()) {
+          game_->story().CaptionPointerTick();
         }
         break;
     }
@@ -478,11 +483,11 @@ class Driver {
     std::ostringstream line;
     line << '#' << stats_.events << " depth " << depth_ << ' ' << event.what << " on "
          << WindowName(target->window());
-    if (form1_ != nullptr) {
-      const BoardModel& b = form1_->board();
-      line << " [Busy " << b.Busy << " Turn " << b.Turn << " MatchOver " << b.MatchOver << " Mes "
-           << form1_->story().Mes << " Stage " << globals_->Stage << " Wait " << globals_->WaitCount
-           << ']';
+    if (main_window_ != nullptr) {
+      const BoardModel& b = game_->board();
+      line << " [Busy " << b.Busy << " Turn " << b.Turn << " MatchOver " << b.MatchOver
+           << " story step " << game_->story().story_step << " Stage " << game_->globals().Stage
+           << " Wait " << game_->globals().WaitCount << ']';
     }
     log_.push_back(line.str());
     if (log_.size() > 60) log_.pop_front();
@@ -502,13 +507,13 @@ class Driver {
   }
 
   std::string WindowName(QWidget* window) const {
-    if (window == form1_.get()) return "Form1";
-    if (dynamic_cast<Form2*>(window) != nullptr) return "Form2";
-    if (dynamic_cast<Form3*>(window) != nullptr) return "Form3";
-    if (dynamic_cast<Form4*>(window) != nullptr) return "Form4";
-    if (dynamic_cast<Form5*>(window) != nullptr) return "Form5";
-    if (dynamic_cast<Form6*>(window) != nullptr) return "Form6";
-    if (dynamic_cast<Form7*>(window) != nullptr) return "Form7";
+    if (window == main_window_.get()) return "MainWindow";
+    if (dynamic_cast<WaitWindow*>(window) != nullptr) return "WaitWindow";
+    if (dynamic_cast<TitleWindow*>(window) != nullptr) return "TitleWindow";
+    if (dynamic_cast<GameOverWindow*>(window) != nullptr) return "GameOverWindow";
+    if (dynamic_cast<EvaluationWindow*>(window) != nullptr) return "EvaluationWindow";
+    if (dynamic_cast<AboutWindow*>(window) != nullptr) return "AboutWindow";
+    if (dynamic_cast<StageSelectWindow*>(window) != nullptr) return "StageSelectWindow";
     return window->metaObject()->className();
   }
 
@@ -584,7 +589,7 @@ class Driver {
       for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
         if (!(buttons_ & b)) continue;
         QWidget* window = modal != nullptr ? modal
-                          : form1_         ? static_cast<QWidget*>(form1_.get())
+                          : main_window_   ? static_cast<QWidget*>(main_window_.get())
                                            : title_.data();
         if (window == nullptr) break;
         Add(Event::Kind::Release, window, PointIn(window), "release held " + Name(b), b);
@@ -595,11 +600,11 @@ class Driver {
       PlanModal(modal);
       return;
     }
-    if (form1_ == nullptr) {
+    if (main_window_ == nullptr) {
       if (title_ != nullptr && title_->isVisible()) PlanTitle();
       return;
     }
-    Form5* evaluation = form1_->evaluation_window();
+    EvaluationWindow* evaluation = main_window_->evaluation_window();
     if (evaluation != nullptr && evaluation->isVisible() && Chance(0.05)) {
       if (Chance(0.3)) {
         Add(Event::Kind::Close, evaluation, {}, "close box of the evaluation window");
@@ -608,7 +613,7 @@ class Driver {
       }
       return;
     }
-    if (form1_->story_screen()->isVisible()) {
+    if (main_window_->story_screen()->isVisible()) {
       PlanStory();
     } else {
       PlanMatch();
@@ -616,27 +621,27 @@ class Driver {
   }
 
   void PlanTitle() {
-    Form3* title = title_;
+    TitleWindow* title = title_;
     switch (Weighted({12, 10, 4, 2, 6, 3, 3, 1})) {
       case 0:
         Add(Event::Kind::TimePasses, title, {}, "100 ms pass on the title");
         break;
       case 1:
-        ClickWidget(const_cast<ImageControl*>(title->image10()), "first title button");
+        ClickWidget(const_cast<ImageControl*>(title->first_button()), "first title button");
         break;
       case 2:
-        ClickWidget(const_cast<ImageControl*>(title->image11()), "second title button");
+        ClickWidget(const_cast<ImageControl*>(title->second_button()), "second title button");
         break;
       case 3:
-        ClickWidget(const_cast<ImageControl*>(title->image2()), "title close mark");
+        ClickWidget(const_cast<ImageControl*>(title->close_mark()), "title close mark");
         break;
       case 4:
-        Add(Event::Kind::Move, const_cast<ImageControl*>(title->image10()),
-            PointIn(title->image10()), "move over the first title button");
+        Add(Event::Kind::Move, const_cast<ImageControl*>(title->first_button()),
+            PointIn(title->first_button()), "move over the first title button");
         break;
       case 5:
-        Add(Event::Kind::Move, const_cast<ImageControl*>(title->image11()),
-            PointIn(title->image11()), "move over the second title button");
+        Add(Event::Kind::Move, const_cast<ImageControl*>(title->second_button()),
+            PointIn(title->second_button()), "move over the second title button");
         break;
       case 6:
         RandomInput(title);
@@ -648,10 +653,10 @@ class Driver {
   }
 
   void PlanStory() {
-    Form1* form = form1_.get();
+    MainWindow* form = main_window_.get();
     switch (Weighted({40, 14, 2, 6, 2, 2})) {
       case 0:
-        ClickWidget(form->caption_label(), "story caption");
+        ClickWidget(form->caption(), "story caption");
         break;
       case 1:
         // The stage-select dot: 9 x 12 pixels at 8, 8 of the story screen.
@@ -674,9 +679,9 @@ class Driver {
 
   // A square of the board: mostly one the side to move may play, so matches move on.
   void PlanSquare(Qt::MouseButton button) {
-    Form1* form = form1_.get();
-    const Grid g = GridOf(form->board());
-    const auto legal = LegalSquares(g, form->board().Turn);
+    MainWindow* form = main_window_.get();
+    const Grid g = GridOf(game_->board());
+    const auto legal = LegalSquares(g, game_->board().Turn);
     int x = Uniform(1, 8);
     int y = Uniform(1, 8);
     if (!legal.empty() && Chance(0.7)) std::tie(x, y) = Pick(legal);
@@ -687,7 +692,7 @@ class Driver {
   }
 
   void PlanMatch() {
-    Form1* form = form1_.get();
+    MainWindow* form = main_window_.get();
     switch (Weighted({50, 6, 4, 3, 2, 2, 3, 4, 5, 4, 3, 1})) {
       case 0:
         PlanSquare(Qt::LeftButton);
@@ -703,13 +708,13 @@ class Driver {
         ClickAt(form->client(), {Uniform(115, 198), Uniform(584, 599)}, "help command");
         break;
       case 4:
-        ClickWidget(form->quit_label(), "quit label");
+        ClickWidget(form->quit_command(), "quit label");
         break;
       case 5:
         ClickWidget(form->quit_button(), "quit button");
         break;
       case 6:
-        ClickWidget(form->rights_label(), "rights notice");
+        ClickWidget(form->rights_notice(), "rights notice");
         break;
       case 7:
         ClickWidget(form->best_move_button(), "best-move button");
@@ -722,7 +727,7 @@ class Driver {
         RandomInput(form);
         break;
       case 10:
-        ClickWidget(form->turn_label(), "turn line");
+        ClickWidget(form->turn_line(), "turn line");
         break;
       default:
         Add(Event::Kind::Close, form, {}, "close request to the main window");
@@ -731,7 +736,7 @@ class Driver {
   }
 
   void PlanModal(QWidget* modal) {
-    if (auto* game_over = dynamic_cast<Form4*>(modal)) {
+    if (auto* game_over = dynamic_cast<GameOverWindow*>(modal)) {
       if (Chance(0.5)) {
         Add(Event::Kind::TimePasses, game_over, {}, "a second passes on the game-over window");
       } else if (Chance(0.05)) {
@@ -742,7 +747,7 @@ class Driver {
       }
       return;
     }
-    if (auto* stage_select = dynamic_cast<Form7*>(modal)) {
+    if (auto* stage_select = dynamic_cast<StageSelectWindow*>(modal)) {
       PlanStageSelect(stage_select);
       return;
     }
@@ -756,7 +761,7 @@ class Driver {
              Qt::NoModifier, "key");
       return;
     }
-    if (auto* wait = dynamic_cast<Form2*>(modal)) {
+    if (auto* wait = dynamic_cast<WaitWindow*>(modal)) {
       // Mostly fast replies, so the idle loops leave time for everything else.
       const int choice = Weighted({14, 4, 1, 3});
       if (choice == 0) ClickWidget(wait->fast_label(), "速");
@@ -765,17 +770,17 @@ class Driver {
       if (choice == 3) RandomInput(wait);
       return;
     }
-    if (auto* about = dynamic_cast<Form6*>(modal)) {
+    if (auto* about = dynamic_cast<AboutWindow*>(modal)) {
       const int choice = Weighted({4, 3, 2, 4});
-      if (choice == 0) ClickWidget(about->command1(), "おっけいよん");
+      if (choice == 0) ClickWidget(about->close_button(), "おっけいよん");
       if (choice == 1)
-        ClickWidget(
-            about->note(Pick(std::vector<Form6::Note>(Form6::kNotes.begin(), Form6::kNotes.end()))),
-            "note line");
+        ClickWidget(about->note(Pick(std::vector<AboutWindow::Note>(AboutWindow::kNotes.begin(),
+                                                                    AboutWindow::kNotes.end()))),
+                    "note line");
       if (choice == 2)
-        ClickWidget(
-            Pick(std::vector<LinkLabel*>{about->label1(), about->label2(), about->label11()}),
-            "link");
+        ClickWidget(Pick(std::vector<LinkLabel*>{about->home_page_link(), about->music_page_link(),
+                                                 about->mail_link()}),
+                    "link");
       if (choice == 3) RandomInput(about);
       return;
     }
@@ -804,8 +809,8 @@ class Driver {
 
   // Random text in the field, then the button or Enter: mostly a step of the story, sometimes
   // a number around it or text that is no number at all.
-  void PlanStageSelect(Form7* window) {
-    QLineEdit* field = window->text1();
+  void PlanStageSelect(StageSelectWindow* window) {
+    QLineEdit* field = window->step_field();
     if (Chance(0.08)) {
       RandomInput(window);
       return;
@@ -836,7 +841,7 @@ class Driver {
     }
     for (const QChar ch : text) AddText(field, QString(ch));
     if (Chance(0.5)) {
-      ClickWidget(window->command1(), "ステージセレクト");
+      ClickWidget(window->ok_button(), "ステージセレクト");
     } else {
       AddKey(field, Qt::Key_Return, Qt::NoModifier, "Enter");
     }
@@ -847,9 +852,9 @@ class Driver {
   // Runs at every tick, so at every yield of the game: the board is seen one written cell at a
   // time while moves are animated, and a whole move at once while they are not.
   void Observe() {
-    if (form1_ == nullptr || !failure_.empty()) return;
-    const BoardModel& b = form1_->board();
-    Story& story = form1_->story();
+    if (main_window_ == nullptr || !failure_.empty()) return;
+    const BoardModel& b = game_->board();
+    Story& story = game_->story();
 
     for (int i = 0; i <= 10; ++i) {
       for (int j = 0; j <= 10; ++j) {
@@ -859,14 +864,13 @@ class Driver {
         if (cell < 0 || cell > 2) return Fail("cell " + Square(i, j) + " holds " + Text(cell));
       }
     }
-    if (b.Busy != kFalse && b.Busy != kTrue) return Fail("Busy holds " + Text(b.Busy));
     if (b.Turn != 1 && b.Turn != 2) return Fail("Turn holds " + Text(b.Turn));
 
     FollowBoard(GridOf(b));
     if (!failure_.empty()) return;
 
-    // Steps run and matches begun: Mes counts on by one for each step.
-    const Int mes = story.Mes;
+    // Steps run and matches begun: the story step counts on by one for each step.
+    const Int mes = story.story_step;
     if (mes == static_cast<Int>(last_mes_ + 1) && last_mes_ >= 0 && last_mes_ <= 36) {
       stats_.steps.set(static_cast<std::size_t>(last_mes_));
       if (last_mes_ == 8 || last_mes_ == 12 || last_mes_ == 17 || last_mes_ == 23) {
@@ -876,7 +880,7 @@ class Driver {
     last_mes_ = mes;
 
     // A match is decided only when neither side can move; a loss shows the game-over window.
-    if (b.MatchOver == kTrue && last_match_over_ != kTrue) {
+    if (b.MatchOver && !last_match_over_) {
       const Grid g = GridOf(b);
       if (!LegalSquares(g, 1).empty() || !LegalSquares(g, 2).empty()) {
         return Fail("the match was decided while a side could still move");
@@ -889,11 +893,11 @@ class Driver {
       }
     }
     last_match_over_ = b.MatchOver;
-    if (auto* game_over = dynamic_cast<Form4*>(QApplication::activeModalWidget())) {
+    if (auto* game_over = dynamic_cast<GameOverWindow*>(QApplication::activeModalWidget())) {
       game_over_ticks_ = game_over->ticks();
     }
 
-    if (b.Busy == kFalse) CheckQuiet();
+    if (!b.Busy) CheckQuiet();
   }
 
   static int Count(const Grid& g, int colour) {
@@ -968,7 +972,7 @@ class Driver {
 
   // No turn runs: the counts, their labels and the pieces on screen all show the board.
   void CheckQuiet() {
-    const BoardModel& b = form1_->board();
+    const BoardModel& b = game_->board();
     const Grid g = GridOf(b);
     if (!move_.remaining.empty()) {
       return Fail("the turn ended with the move on " + Square(move_.x, move_.y) +
@@ -981,7 +985,7 @@ class Driver {
         return Fail("Score(" + Text(colour) + ") is " + Text(b.Score[at]) + " with " +
                     Text(pieces) + " pieces on the board");
       }
-      const QString label = form1_->score_label(colour)->text();
+      const QString label = main_window_->piece_count(colour)->text();
       if (label != QString::number(pieces)) {
         return Fail("the count label of colour " + Text(colour) + " reads " + label.toStdString() +
                     " with " + Text(pieces) + " pieces on the board");
@@ -989,11 +993,12 @@ class Driver {
     }
     for (int x = 1; x <= 8; ++x) {
       for (int y = 1; y <= 8; ++y) {
-        const ImageControl* piece = form1_->piece(KomaIndex(x, y));
+        const ImageControl* piece = main_window_->piece_image(PieceIndex(x, y));
         const int cell = g[x][y];
         const bool full_size = piece->size() == QSize(32, 32);
         if (cell != 0) {
-          if (piece->isHidden() || piece->picture() != form1_->piece_picture(cell) || !full_size) {
+          if (piece->isHidden() || piece->picture() != main_window_->piece_picture(cell) ||
+              !full_size) {
             return Fail("the piece image of " + Square(x, y) + " does not show colour " +
                         Text(cell));
           }
@@ -1017,7 +1022,7 @@ class Driver {
     }
     return text;
   }
-  std::string BoardText() const { return GridText(GridOf(form1_->board())); }
+  std::string BoardText() const { return GridText(GridOf(game_->board())); }
 
   static constexpr int kMaxDepth = 6;
 
@@ -1042,9 +1047,11 @@ class Driver {
   std::map<std::size_t, platform::MessageAnswer> answer_of_;  // by the request it answers
   std::size_t requests_at_last_end_ = 0;
 
-  std::unique_ptr<GameGlobals> globals_;
-  std::unique_ptr<Form1> form1_;
-  QPointer<Form3> title_;
+  platform::DesktopHost host_;
+  GameSound sound_;
+  std::unique_ptr<MainWindow> main_window_;
+  std::unique_ptr<Game> game_;
+  QPointer<TitleWindow> title_;
 
   QTimer timer_;
   QEventLoop* loop_ = nullptr;
@@ -1062,7 +1069,7 @@ class Driver {
   int last_mover_ = 0;
   Picture hint_picture_;
   Int last_mes_ = 0;
-  Int last_match_over_ = 0;
+  bool last_match_over_ = false;
   bool lost_decided_ = false;  // the current match was lost: the game-over window comes
   int game_over_ticks_ = 0;
 

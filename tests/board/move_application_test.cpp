@@ -26,8 +26,8 @@ TEST(CountFlips, OpeningMoveTurnsOnePieceToTheRight) {
   engine.board.FlipStones(3, 4, 1);
   engine.board.UpdateScore(1);
   EXPECT_EQ(engine.board.Score, (std::array<Int, 3>{5, 4, 1}));
-  EXPECT_EQ(engine.view.label5, "4");
-  EXPECT_EQ(engine.view.label6, "1");
+  EXPECT_EQ(engine.view.hero_count, "4");
+  EXPECT_EQ(engine.view.opponent_count, "1");
   EXPECT_EQ(PositionText(engine.board.Board),
             "........\n........\n........\n..111...\n...12...\n........\n........\n........\n");
 }
@@ -46,24 +46,24 @@ TEST(CountFlips, RunReachingTheEdgeCountsNothing) {
 TEST(PutStone, AnimatesShrinkPictureChangeAndGrowInOrder) {
   Engine engine;
   engine.board.NewBoard();
-  engine.view.ClearLog();
+  engine.ClearLog();
   std::vector<Int> cell_at_frame;
-  engine.view.on_frame = [&] { cell_at_frame.push_back(engine.board.Board(6, 5)); };
+  engine.host.on_frame = [&] { cell_at_frame.push_back(engine.board.Board(6, 5)); };
 
   engine.board.PutStone(6, 5, 2);
 
   std::vector<std::string> expected;
-  const std::string koma = std::to_string(KomaIndex(6, 5));
+  const std::string piece = std::to_string(PieceIndex(6, 5));
   const auto size = [&](int px) {
-    expected.push_back("w" + koma + "=" + std::to_string(px));
-    expected.push_back("h" + koma + "=" + std::to_string(px));
+    expected.push_back("w" + piece + "=" + std::to_string(px));
+    expected.push_back("h" + piece + "=" + std::to_string(px));
   };
   for (int px = 32; px >= 1; --px) {
     size(px);
     expected.push_back("frame");
   }
-  expected.push_back("p" + koma + "=2");
-  expected.push_back("v" + koma + "=1");
+  expected.push_back("p" + piece + "=2");
+  expected.push_back("v" + piece + "=1");
   for (int px = 0; px <= 30; px += 2) {
     size(px);
     expected.push_back("frame");
@@ -84,35 +84,35 @@ TEST(FlipStones, TurnsDirectionByDirectionNearestFirst) {
                                   "........", "........", "........"}));
   engine.board.CountFlips(4, 4, 1);
   EXPECT_EQ(engine.board.FlipCount, (std::array<Int, 9>{5, 2, 2, 0, 0, 1, 0, 0, 0}));
-  engine.view.ClearLog();
+  engine.ClearLog();
   engine.board.FlipStones(4, 4, 1);
 
   std::vector<int> turned;
   for (const std::string& entry : engine.view.log) {
     if (entry.rfind("p", 0) == 0) turned.push_back(std::stoi(entry.substr(1)));
   }
-  EXPECT_EQ(turned, (std::vector<int>{KomaIndex(3, 3), KomaIndex(2, 2), KomaIndex(4, 3),
-                                      KomaIndex(4, 2), KomaIndex(5, 4)}));
-  EXPECT_EQ(engine.view.frames, 5 * 48);
+  EXPECT_EQ(turned, (std::vector<int>{PieceIndex(3, 3), PieceIndex(2, 2), PieceIndex(4, 3),
+                                      PieceIndex(4, 2), PieceIndex(5, 4)}));
+  EXPECT_EQ(engine.host.frames, 5 * 48);
   EXPECT_EQ(engine.board.Board(4, 4), 0) << "FlipStones does not place the piece itself";
 }
 
 TEST(PutStone, WithMovesHiddenChangesOnlyTheBoard) {
   Engine engine;
   engine.board.NewBoard();
-  engine.board.ShowMoves = kFalse;
-  engine.view.ClearLog();
+  engine.board.ShowMoves = false;
+  engine.ClearLog();
   engine.board.CountFlips(3, 4, 1);
   engine.board.PutStone(3, 4, 1);
   engine.board.FlipStones(3, 4, 1);
   EXPECT_TRUE(engine.view.log.empty());
   EXPECT_EQ(engine.board.Board(3, 4), 1);
   EXPECT_EQ(engine.board.Board(4, 4), 1);
-  EXPECT_EQ(engine.view.label5, "2");
+  EXPECT_EQ(engine.view.hero_count, "2");
 
   engine.board.UpdateScore(1);
-  EXPECT_EQ(engine.view.label5, "4");
-  EXPECT_EQ(engine.view.label6, "1");
+  EXPECT_EQ(engine.view.hero_count, "4");
+  EXPECT_EQ(engine.view.opponent_count, "1");
 }
 
 TEST(MatchOver, LeavesCountsAndBoardUntouched) {
@@ -121,8 +121,8 @@ TEST(MatchOver, LeavesCountsAndBoardUntouched) {
   engine.board.CountFlips(5, 6, 1);  // a real count to be kept
   const auto kept = engine.board.FlipCount;
   const Cells before = engine.board.Board;
-  engine.board.MatchOver = kTrue;
-  engine.view.ClearLog();
+  engine.board.MatchOver = true;
+  engine.ClearLog();
 
   engine.board.CountFlips(3, 4, 1);
   EXPECT_EQ(engine.board.FlipCount, kept);
@@ -139,19 +139,19 @@ TEST(NewBoard, ResetsAFinishedMatchToTheOpening) {
   PlayMove(engine.board, 3, 4, 1);
   PlayMove(engine.board, 3, 3, 2);
   engine.board.Turn = 2;
-  engine.board.Busy = kTrue;
-  engine.board.MatchOver = kTrue;
-  engine.board.ShowMoves = kFalse;
+  engine.board.Busy = true;
+  engine.board.MatchOver = true;
+  engine.board.ShowMoves = false;
   engine.board.ScanMoves(1);
   const auto moves = engine.board.MoveCount;
   const auto flips = engine.board.FlipCount;
-  engine.view.ClearLog();
+  engine.ClearLog();
 
   engine.board.NewBoard();
 
   EXPECT_EQ(PositionText(engine.board.Board), PositionText(PositionFromRows(kOpening)));
   EXPECT_EQ(engine.view.VisibleCount(), 4);
-  for (int koma : {27, 28, 35, 36}) EXPECT_TRUE(engine.view.pieces[koma].visible) << koma;
+  for (int piece : {27, 28, 35, 36}) EXPECT_TRUE(engine.view.pieces[piece].visible) << piece;
   EXPECT_EQ(engine.view.pieces[27].picture, PiecePicture::Colour2);
   EXPECT_EQ(engine.view.pieces[28].picture, PiecePicture::Colour1);
   EXPECT_EQ(engine.view.pieces[35].picture, PiecePicture::Colour1);
@@ -160,17 +160,17 @@ TEST(NewBoard, ResetsAFinishedMatchToTheOpening) {
   EXPECT_EQ(engine.board.Score[1], 2);
   EXPECT_EQ(engine.board.Score[2], 2);
   EXPECT_EQ(engine.board.Score[0], 6) << "the total is left as it was";
-  EXPECT_EQ(engine.view.label5, "2");
-  EXPECT_EQ(engine.view.label6, "2");
-  EXPECT_EQ(engine.view.label8, "カビ隊長");
+  EXPECT_EQ(engine.view.hero_count, "2");
+  EXPECT_EQ(engine.view.opponent_count, "2");
+  EXPECT_EQ(engine.view.opponent_name, "カビ隊長");
   EXPECT_EQ(engine.board.Turn, 1);
   EXPECT_EQ(engine.board.Busy, 0);
   // Not a match counter: left for their owners.
-  EXPECT_EQ(engine.board.MatchOver, kTrue);
-  EXPECT_EQ(engine.board.ShowMoves, kFalse);
+  EXPECT_TRUE(engine.board.MatchOver);
+  EXPECT_FALSE(engine.board.ShowMoves);
   EXPECT_EQ(engine.board.MoveCount, moves);
   EXPECT_EQ(engine.board.FlipCount, flips);
-  EXPECT_EQ(engine.view.frames + engine.view.yields, 0) << "no animation, no yield";
+  EXPECT_EQ(engine.host.frames + engine.host.yields, 0) << "no animation, no yield";
 }
 
 }  // namespace

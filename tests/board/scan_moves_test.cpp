@@ -100,7 +100,7 @@ TEST(ScanMoves, AgreesWithCountFlipsOnRandomGames) {
   std::mt19937 rng(20261212);
   for (int game = 0; game < 60; ++game) {
     Engine engine;
-    engine.board.ShowMoves = kFalse;
+    engine.board.ShowMoves = false;
     engine.board.NewBoard();
     for (int ply = 0; ply < 70; ++ply) {
       for (Int colour : {Int{1}, Int{2}}) {

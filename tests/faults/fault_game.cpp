@@ -165,17 +165,21 @@ GameRun::GameRun()
         }
       }) {
   platform::RegisterFontSubstitutions();
-  title_ = new Form3([this] {
-    form1_ = std::make_unique<Form1>(globals_);
-    form1_->Load();
-    form1_->show();
-  });
+  title_ = new TitleWindow(
+      [this] {
+        main_window_ = std::make_unique<MainWindow>(sound_);
+        game_ = std::make_unique<Game>(main_window_->screens(), host_, sound_);
+        main_window_->Load(*game_);
+        main_window_->show();
+      },
+      sound_);
   title_->show();
   platform::Yield();
 }
 
 GameRun::~GameRun() {
-  form1_.reset();
+  main_window_.reset();
+  game_.reset();
   // The title deletes itself later once the story is chosen; if not, it is still ours.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   delete title_.data();
@@ -192,35 +196,35 @@ void GameRun::ClickOnTitle(const QWidget* control) {
 
 void GameRun::OpenCurtains() {
   // The curtains open on a 100 ms timer; its ticks are run here at once.
-  while (title_ != nullptr && title_->timer1().isActive()) title_->Tick();
+  while (title_ != nullptr && title_->curtain_timer().isActive()) title_->Tick();
   platform::Yield();
 }
 
 bool GameRun::ChooseStory() {
   if (title_ == nullptr) return false;
   OpenCurtains();
-  ClickOnTitle(title_->image10());                                                // start
-  if (title_ != nullptr && !title_->unloaded()) ClickOnTitle(title_->image10());  // story
+  ClickOnTitle(title_->first_button());                                                // start
+  if (title_ != nullptr && !title_->unloaded()) ClickOnTitle(title_->first_button());  // story
   platform::Yield();
-  return form1_ != nullptr && form1_->isVisible();
+  return main_window_ != nullptr && main_window_->isVisible();
 }
 
 bool GameRun::ClickUntilMatch(int clicks) {
-  if (form1_ == nullptr) return false;
-  for (int i = 0; i < clicks && form1_->story_screen()->isVisible(); ++i) {
-    QLabel* caption = form1_->caption_label();
+  if (main_window_ == nullptr) return false;
+  for (int i = 0; i < clicks && main_window_->story_screen()->isVisible(); ++i) {
+    QLabel* caption = main_window_->caption();
     SendMouse(caption, QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton, Qt::LeftButton);
     SendMouse(caption, QEvent::MouseButtonRelease, {10, 10}, Qt::LeftButton, Qt::NoButton);
   }
-  return !form1_->story_screen()->isVisible();
+  return !main_window_->story_screen()->isVisible();
 }
 
 int GameRun::PlayMoves(int moves) {
-  if (form1_ == nullptr) return 0;
-  globals_.WaitCount = 0;
+  if (main_window_ == nullptr) return 0;
+  game_->globals().WaitCount = 0;
   int played = 0;
   for (int move = 0; move < moves; ++move) {
-    const Cells before = form1_->board().Board;
+    const Cells before = game_->board().Board;
     int square_x = 0;
     int square_y = 0;
     for (int x = 1; x <= 8 && square_x == 0; ++x) {
@@ -233,12 +237,12 @@ int GameRun::PlayMoves(int moves) {
     }
     if (square_x == 0) break;
     const QPoint centre(116 + 46 * (square_x - 1) + 23, 116 + 46 * (square_y - 1) + 23);
-    SendMouse(form1_->board_image(), QEvent::MouseMove, centre, Qt::NoButton, Qt::NoButton);
-    QWidget* cursor = form1_->cursor_image();
+    SendMouse(main_window_->board_image(), QEvent::MouseMove, centre, Qt::NoButton, Qt::NoButton);
+    QWidget* cursor = main_window_->cursor();
     SendMouse(cursor, QEvent::MouseButtonPress, {20, 20}, Qt::LeftButton, Qt::LeftButton);
     SendMouse(cursor, QEvent::MouseButtonRelease, {20, 20}, Qt::LeftButton, Qt::NoButton);
     // The piece may be turned back by the reply; what counts is that the move happened.
-    if (Occupied(form1_->board().Board) <= Occupied(before)) break;
+    if (Occupied(game_->board().Board) <= Occupied(before)) break;
     ++played;
   }
   return played;

@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "match/game_globals.h"
+#include "game/game.h"
+#include "platform/desktop_host.h"
 #include "platform/event_loop.h"
 #include "platform/message_box.h"
 #include "platform/program_end.h"
 #include "screens/main_window.h"
 #include "screens/title_window.h"
+#include "sound/game_sound.h"
 
 namespace pikarin::faults {
 
@@ -61,8 +63,8 @@ class GameRun {
   GameRun(const GameRun&) = delete;
   GameRun& operator=(const GameRun&) = delete;
 
-  Form3* title() const { return title_.data(); }
-  Form1* main_window() const { return form1_.get(); }
+  TitleWindow* title() const { return title_.data(); }
+  MainWindow* main_window() const { return main_window_.get(); }
 
   // Runs the curtains' timer until they are out of the way.
   void OpenCurtains();
@@ -88,9 +90,11 @@ class GameRun {
   platform::ScopedBeepCounter beeps_;
   int program_ends_ = 0;
   platform::ScopedEndHook end_hook_;
-  GameGlobals globals_;
-  QPointer<Form3> title_;
-  std::unique_ptr<Form1> form1_;
+  platform::DesktopHost host_;
+  GameSound sound_;
+  QPointer<TitleWindow> title_;
+  std::unique_ptr<MainWindow> main_window_;
+  std::unique_ptr<Game> game_;
 };
 
 // The names of every file under `dir`, relative to it ("tou.wav", "pictures/board.svg").

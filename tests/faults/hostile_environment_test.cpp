@@ -116,7 +116,7 @@ TEST_P(AudioEnvironment, GamePlaysSilentlyAndQuietly) {
     }
     // The failing paths were really taken: effects and music were asked for.
     EXPECT_FALSE(sounds.With("wave:").empty());
-    EXPECT_FALSE(sounds.With("music:read:").empty());
+    EXPECT_FALSE(sounds.With("music:load:").empty());
     if (GetParam().device_must_fail) {
       EXPECT_FALSE(platform::EnsureAudioDevice());
     }

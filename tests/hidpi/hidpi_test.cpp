@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "match/game_globals.h"
 #include "platform/assets.h"
 #include "platform/event_loop.h"
 #include "platform/fonts.h"
@@ -25,6 +24,8 @@
 #include "platform/program_end.h"
 #include "screens/main_window.h"
 #include "screens/title_window.h"
+#include "sound/game_sound.h"
+#include "support/desktop_game.h"
 
 namespace pikarin {
 namespace {
@@ -145,7 +146,6 @@ class HiDpiTest : public ::testing::Test {
   platform::TestClock clock_;
   platform::ScriptedMessageBoxes boxes_;
   platform::ScopedEndHook end_hook_{[] {}};
-  GameGlobals globals_;
 };
 
 TEST_F(HiDpiTest, ScreenRunsAtRatioTwo) {
@@ -154,47 +154,44 @@ TEST_F(HiDpiTest, ScreenRunsAtRatioTwo) {
 }
 
 TEST_F(HiDpiTest, TitleIsTwiceTheSizeWithCrispPictures) {
-  auto* title = new Form3([] {});
+  GameSound sound;
+  auto* title = new TitleWindow([] {}, sound);
   title->show();
-  while (title->timer1().isActive()) title->Tick();
+  while (title->curtain_timer().isActive()) title->Tick();
   platform::Yield();
   ExpectTwiceTheSize(title, QSize(500, 229));
 
   const QImage grab = title->grab().toImage();
   ExpectCrisp(title, grab, title->client(), "title_screen.svg", NaturalSize("title_screen.svg"));
-  ExpectCrisp(title, grab, title->image10(), "word_start.svg", title->image10()->size());
-  ExpectCrisp(title, grab, title->image11(), "word_end.svg", title->image11()->size());
+  ExpectCrisp(title, grab, title->first_button(), "word_start.svg", title->first_button()->size());
+  ExpectCrisp(title, grab, title->second_button(), "word_end.svg", title->second_button()->size());
   delete title;
 }
 
 class HiDpiMainWindow : public HiDpiTest {
  protected:
-  HiDpiMainWindow() {
-    form_ = std::make_unique<Form1>(globals_);
-    form_->Load();
-    form_->show();
-    platform::Yield();
-  }
+  HiDpiMainWindow() { platform::Yield(); }
   void StartMatch() {
-    form_->story().Mes = 8;
-    QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, InWindow(form_->caption_label()));
-    globals_.WaitCount = 0;
+    desktop_.game.story().story_step = 8;
+    QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, InWindow(form_->caption()));
+    desktop_.game.globals().WaitCount = 0;
     platform::Yield();
   }
   QPoint InWindow(const QWidget* widget, QPoint at = {10, 10}) const {
-    return widget->mapTo(form_.get(), at);
+    return widget->mapTo(form_, at);
   }
-  std::unique_ptr<Form1> form_;
+  DesktopGame desktop_;
+  MainWindow* const form_ = &desktop_.window;
 };
 
 TEST_F(HiDpiMainWindow, StoryScreenIsTwiceTheSizeWithACrispPicture) {
-  ExpectTwiceTheSize(form_.get(), QSize(605, 605));
+  ExpectTwiceTheSize(form_, QSize(605, 605));
   // The first caption click shows the first story picture.
-  QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, InWindow(form_->caption_label()));
+  QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, InWindow(form_->caption()));
   platform::Yield();
-  ASSERT_EQ(form_->shown_story_picture(), 2);
+  ASSERT_EQ(form_->shown_story_picture(), StoryPicture::CastleNight);
   const QImage grab = form_->grab().toImage();
-  ExpectCrisp(form_.get(), grab, form_->story_screen(), "story_castle_night.svg",
+  ExpectCrisp(form_, grab, form_->story_screen(), "story_castle_night.svg",
               NaturalSize("story_castle_night.svg"));
 }
 
@@ -203,35 +200,33 @@ TEST_F(HiDpiMainWindow, MatchPicturesAreCrispAndClicksFindTheirSquares) {
   ASSERT_FALSE(form_->story_screen()->isVisible());
   const QImage grab = form_->grab().toImage();
   EXPECT_EQ(grab.size(), form_->size() * kRatio);
-  ExpectCrisp(form_.get(), grab, form_->board_image(), "board.svg", form_->board_image()->size());
-  ExpectCrisp(form_.get(), grab, form_->portrait(1), "portrait_hero.svg",
-              form_->portrait(1)->size());
-  ExpectCrisp(form_.get(), grab, form_->portrait(2), "portrait_captain.svg",
-              form_->portrait(2)->size());
-  const ImageControl* hero_piece = form_->piece(KomaIndex(5, 4));
-  ExpectCrisp(form_.get(), grab, hero_piece, "piece_hero.svg", hero_piece->size());
+  ExpectCrisp(form_, grab, form_->board_image(), "board.svg", form_->board_image()->size());
+  ExpectCrisp(form_, grab, form_->portrait(1), "portrait_hero.svg", form_->portrait(1)->size());
+  ExpectCrisp(form_, grab, form_->portrait(2), "portrait_captain.svg", form_->portrait(2)->size());
+  const ImageControl* hero_piece = form_->piece_image(PieceIndex(5, 4));
+  ExpectCrisp(form_, grab, hero_piece, "piece_hero.svg", hero_piece->size());
 
   // Mouse input in logical pixels still lands on the square under it.
   const QPoint square =
       InWindow(form_->board_image(), QPoint(116 + 46 * 2 + 23, 116 + 46 * 3 + 23));
   QTest::mouseMove(form_->windowHandle(), square);
   QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, square);
-  EXPECT_EQ(form_->board().Board(3, 4), kPlayer) << "the click on (3, 4) did not play there";
+  EXPECT_EQ(desktop_.game.board().Board(3, 4), kPlayer) << "the click on (3, 4) did not play there";
 }
 
 // The custom pointers: drawn at 2x from their SVGs, hot spot kept in picture pixels.
 TEST_F(HiDpiMainWindow, PointersAreDrawnAtTwiceTheResolution) {
-  form_->SetCaptionPointer(0);
-  const QCursor caption_1 = form_->caption_label()->cursor();
-  form_->SetCaptionPointer(1);
-  const QCursor caption_2 = form_->caption_label()->cursor();
+  form_->screens().story.SetCaptionPointer(0);
+  const QCursor caption_1 = form_->caption()->cursor();
+  form_->screens().story.SetCaptionPointer(1);
+  const QCursor caption_2 = form_->caption()->cursor();
   struct Pointer {
     QCursor cursor;
     const char* file;
     QPoint hot_spot;
   };
   const std::vector<Pointer> pointers = {
-      {form_->wait_label()->cursor(), "command_pointer.svg", {5, 1}},
+      {form_->wait_command()->cursor(), "command_pointer.svg", {5, 1}},
       {caption_1, "caption_pointer_1.svg", {16, 25}},
       {caption_2, "caption_pointer_2.svg", {16, 25}},
   };

@@ -9,10 +9,9 @@
 #include "on_screen.h"
 #include "platform/assets.h"
 #include "platform/event_loop.h"
-#include "platform/fonts.h"
 #include "platform/program_end.h"
 #include "screen_watch.h"
-#include "screens/main_window.h"
+#include "support/desktop_game.h"
 
 namespace pikarin {
 namespace {
@@ -59,12 +58,9 @@ TEST(Pauses, ASleepShowsWhatChangedJustBeforeIt) {
 class GamePauses : public ::testing::Test {
  protected:
   GamePauses() {
-    platform::RegisterFontSubstitutions();
-    window_.Load();
-    window_.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window_));
-    window_.story().Mes = 8;
-    window_.story().Advance();
+    desktop_.game.story().story_step = 8;
+    desktop_.game.story().Advance();
     Settle();
   }
 
@@ -82,17 +78,18 @@ class GamePauses : public ::testing::Test {
   platform::ScopedAssetDir assets_{PIKARIN_ASSET_DIR};
   int program_ends_ = 0;
   platform::ScopedEndHook end_hook_{[this] { ++program_ends_; }};
-  GameGlobals globals_;
-  Form1 window_{globals_};
+  DesktopGame desktop_;
+  MainWindow& window_ = desktop_.window;
+  MatchFlow& match_ = desktop_.game.match();
 };
 
 // The first notice of a run comes into view after half a second, for the second; a later one
 // at once, for the whole pause.
 TEST_F(GamePauses, PassNoticeIsInViewDuringItsPause) {
   const QRect notice(200, 256, 237, 149);
-  EXPECT_GE(SeenChangedDuring(notice, [&] { window_.match().ShowPass(); }), milliseconds(800));
+  EXPECT_GE(SeenChangedDuring(notice, [&] { match_.ShowPass(); }), milliseconds(800));
   Settle();
-  EXPECT_GE(SeenChangedDuring(notice, [&] { window_.match().ShowPass(); }), milliseconds(1300));
+  EXPECT_GE(SeenChangedDuring(notice, [&] { match_.ShowPass(); }), milliseconds(1300));
   EXPECT_EQ(program_ends_, 0);
 }
 
@@ -100,12 +97,12 @@ TEST_F(GamePauses, PassNoticeIsInViewDuringItsPause) {
 TEST_F(GamePauses, WinPictureIsInViewForBothPauses) {
   const QRect picture(150, 150, 277, 274);
   const milliseconds seen = SeenChangedDuring(picture, [&] {
-    window_.match().JudgeMatch();
-    window_.match().EndOfMatch();
+    match_.JudgeMatch();
+    match_.EndOfMatch();
   });
   EXPECT_GE(seen, milliseconds(3600));
   EXPECT_EQ(program_ends_, 0);
-  EXPECT_EQ(window_.story().Mes, 10) << "the story went on";
+  EXPECT_EQ(desktop_.game.story().story_step, 10) << "the story went on";
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ std::map<Square, int> ValuesIn(const std::string& block) {
 
 std::string RunBestMove(const Cells& position, Int colour) {
   Engine engine(position);
-  engine.opponents.BestMoveMode = kTrue;
+  engine.opponents.BestMoveMode = true;
   engine.board.ScanMoves(colour);
   engine.opponents.CpuMove4(colour);
   return engine.opponents.EvaluationText;
@@ -35,7 +35,7 @@ TEST(CpuMove4, OpeningBlockListsEqualValuesLaterFirstAndPlaysTheFirst) {
   engine.board.NewBoard();
   engine.opponents.EvaluationText = "older\r";
   engine.board.ScanMoves(1);
-  engine.view.ClearLog();
+  engine.ClearLog();
 
   engine.opponents.CpuMove4(1);
 
@@ -44,11 +44,11 @@ TEST(CpuMove4, OpeningBlockListsEqualValuesLaterFirstAndPlaysTheFirst) {
   EXPECT_EQ(engine.board.Board(6, 5), 1);
   EXPECT_EQ(engine.board.Board(5, 5), 1);
   EXPECT_EQ(engine.board.FlipCount[0], 1);
-  EXPECT_EQ(engine.board.ShowMoves, kTrue);
+  EXPECT_TRUE(engine.board.ShowMoves);
   // Two yields per candidate while copying, one between placing and the sound.
-  EXPECT_EQ(engine.view.yields, 2 * 4 + 1);
-  EXPECT_EQ(engine.view.frames, 2 * 48);
-  const auto sound = std::find(engine.view.log.begin(), engine.view.log.end(), "sound:sd(1).dat/0");
+  EXPECT_EQ(engine.host.yields, 2 * 4 + 1);
+  EXPECT_EQ(engine.host.frames, 2 * 48);
+  const auto sound = std::find(engine.view.log.begin(), engine.view.log.end(), "effect:sd(1).dat");
   ASSERT_NE(sound, engine.view.log.end());
   EXPECT_EQ(*(sound - 1), "yield");
 }
@@ -161,18 +161,18 @@ TEST(CpuMove4, BestMoveModeWritesTheBlockAndChangesNothingElse) {
   engine.board.Turn = 2;
   const Cells before = engine.board.Board;
   const auto scores = engine.board.Score;
-  engine.opponents.BestMoveMode = kTrue;
+  engine.opponents.BestMoveMode = true;
   engine.board.ScanMoves(2);
   const int candidates = engine.board.MoveCount;
-  engine.view.ClearLog();
+  engine.ClearLog();
 
   engine.opponents.CpuMove4(2);
 
   EXPECT_EQ(engine.board.Board, before);
   EXPECT_EQ(engine.board.Score, scores);
   EXPECT_EQ(engine.board.Turn, 2);
-  EXPECT_EQ(engine.board.ShowMoves, kTrue);
-  EXPECT_EQ(engine.view.frames, 0);
+  EXPECT_TRUE(engine.board.ShowMoves);
+  EXPECT_EQ(engine.host.frames, 0);
   for (const std::string& e : engine.view.log) {
     EXPECT_TRUE(e == "yield") << "unexpected screen or sound call " << e;
   }
@@ -183,13 +183,13 @@ TEST(CpuMove4, BestMoveModeWritesTheBlockAndChangesNothingElse) {
 TEST(CpuMove4, BestMoveModeWithNoCandidateWritesOnlyTheSeparator) {
   Engine engine(PositionFromRows({"11111111", "11111111", "11111111", "11111111", "11111111",
                                   "11111111", "11111111", "1111111."}));
-  engine.board.ShowMoves = kFalse;
-  engine.opponents.BestMoveMode = kTrue;
+  engine.board.ShowMoves = false;
+  engine.opponents.BestMoveMode = true;
   engine.opponents.EvaluationText = "x";
   engine.board.ScanMoves(2);
   engine.opponents.CpuMove4(2);
   EXPECT_EQ(engine.opponents.EvaluationText, "\r---------------\rx");
-  EXPECT_EQ(engine.board.ShowMoves, kTrue) << "moves are shown again even with no candidate";
+  EXPECT_TRUE(engine.board.ShowMoves) << "moves are shown again even with no candidate";
 }
 
 // Whatever the position, a played call leaves the position plus exactly its move on the
@@ -202,7 +202,7 @@ TEST(CpuMove4, LeavesPositionPlusMoveAndItsCounts) {
   ASSERT_GT(engine.board.MoveCount, 1);
   engine.opponents.CpuMove4(2);
 
-  EXPECT_EQ(engine.board.ShowMoves, kTrue);
+  EXPECT_TRUE(engine.board.ShowMoves);
   const auto block = ValuesIn(engine.opponents.EvaluationText);
   // The first line of the block is the move.
   std::smatch first;

@@ -8,8 +8,9 @@ namespace {
 
 WeightTable GameWeights() {
   NullBoardView view;
-  SilentWavePlayer sound;
-  BoardModel board(view);
+  InstantHost host;
+  SilentSound sound;
+  BoardModel board(view, host);
   return Opponents(board, sound).Weight;
 }
 
@@ -82,7 +83,7 @@ TEST(CpuMove1, PlaysTheMostTurningMoveThroughTheCommonSequence) {
   Engine engine(PositionFromRows({"........", "........", "........", ".1121.2.", "........",
                                   "........", "........", "........"}));
   ASSERT_EQ(engine.Candidates(2), (std::vector<std::pair<int, int>>{{1, 4}, {6, 4}}));
-  engine.view.ClearLog();
+  engine.ClearLog();
 
   engine.opponents.CpuMove1(2);
 
@@ -97,14 +98,14 @@ TEST(CpuMove1, PlaysTheMostTurningMoveThroughTheCommonSequence) {
   for (const std::string& e : engine.view.log) {
     if (e == "frame" && !yielded) ++frames_before_sound;
     if (e == "yield") yielded = true;
-    if (e.rfind("sound:", 0) == 0) tail.push_back(e);
+    if (e.rfind("effect:", 0) == 0) tail.push_back(e);
   }
   EXPECT_EQ(frames_before_sound, 48);
-  EXPECT_EQ(tail, (std::vector<std::string>{"sound:sd(2).dat/0"}));
-  EXPECT_EQ(engine.view.frames, 3 * 48);
-  EXPECT_EQ(engine.view.yields, 1);
+  EXPECT_EQ(tail, (std::vector<std::string>{"effect:sd(2).dat"}));
+  EXPECT_EQ(engine.host.frames, 3 * 48);
+  EXPECT_EQ(engine.host.yields, 1);
   const auto sound_at =
-      std::find(engine.view.log.begin(), engine.view.log.end(), "sound:sd(2).dat/0");
+      std::find(engine.view.log.begin(), engine.view.log.end(), "effect:sd(2).dat");
   EXPECT_EQ(*(sound_at - 1), "yield");
   EXPECT_EQ(engine.board.Score, (std::array<Int, 3>{0, 0, 0})) << "scores are the caller's";
 }

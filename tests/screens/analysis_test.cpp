@@ -9,36 +9,37 @@ class AnalysisTest : public GameTest {
  protected:
   AnalysisTest() {
     RunStep(23);
-    globals_.WaitCount = 0;
+    globals().WaitCount = 0;
     sounds_.Clear();
   }
-  void ClickRightsNotice() { Click(form_->rights_label(), {3, 3}); }
+  void ClickRightsNotice() { Click(window_->rights_notice(), {3, 3}); }
   QString Shown() const {
-    return form_->evaluation_window() != nullptr ? form_->evaluation_window()->text() : QString();
+    return window_->evaluation_window() != nullptr ? window_->evaluation_window()->text()
+                                                   : QString();
   }
   static int Blocks(const QString& text) { return static_cast<int>(text.count("---------------")); }
 };
 
 TEST_F(AnalysisTest, SwitchingOnBeforeAnySearchShowsAnEmptyWindowAndTheButton) {
-  EXPECT_FALSE(form_->best_move_button()->isVisible());
+  EXPECT_FALSE(window_->best_move_button()->isVisible());
   ClickRightsNotice();
-  ASSERT_NE(form_->evaluation_window(), nullptr);
-  EXPECT_TRUE(form_->evaluation_window()->isVisible());
-  EXPECT_EQ(form_->evaluation_window()->windowTitle(), QStringLiteral("評価"));
+  ASSERT_NE(window_->evaluation_window(), nullptr);
+  EXPECT_TRUE(window_->evaluation_window()->isVisible());
+  EXPECT_EQ(window_->evaluation_window()->windowTitle(), QStringLiteral("評価"));
   EXPECT_EQ(Shown(), QString());
-  EXPECT_TRUE(form_->best_move_button()->isVisible());
-  EXPECT_EQ(form_->AnalysisShown, kTrue);
+  EXPECT_TRUE(window_->best_move_button()->isVisible());
+  EXPECT_TRUE(window_->analysis_shown());
 
   ClickRightsNotice();
-  EXPECT_EQ(form_->evaluation_window(), nullptr);
-  EXPECT_FALSE(form_->best_move_button()->isVisible());
-  EXPECT_EQ(form_->AnalysisShown, kFalse);
+  EXPECT_EQ(window_->evaluation_window(), nullptr);
+  EXPECT_FALSE(window_->best_move_button()->isVisible());
+  EXPECT_FALSE(window_->analysis_shown());
 }
 
 // The frame and title bar are part of the window's size; a size the player gives it stays.
 TEST_F(AnalysisTest, WindowIsItsSizeWithItsFrame) {
   ClickRightsNotice();
-  Form5* window = form_->evaluation_window();
+  EvaluationWindow* window = window_->evaluation_window();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->frameGeometry().size(), QSize(209, 504));
   window->resize(300, 300);
@@ -48,10 +49,10 @@ TEST_F(AnalysisTest, WindowIsItsSizeWithItsFrame) {
 
 TEST_F(AnalysisTest, BlocksCollectUnseenAndShowNewestFirst) {
   ClickSquare(3, 4);
-  const std::string first = form_->opponents().EvaluationText;
-  form_->board().ScanMoves(1);
-  ClickSquare(form_->board().MoveX[1], form_->board().MoveY[1]);
-  EXPECT_EQ(form_->evaluation_window(), nullptr) << "never shown";
+  const std::string first = game_->opponents().EvaluationText;
+  game_->board().ScanMoves(1);
+  ClickSquare(game_->board().MoveX[1], game_->board().MoveY[1]);
+  EXPECT_EQ(window_->evaluation_window(), nullptr) << "never shown";
   ClickRightsNotice();
   const QString shown = Shown();
   EXPECT_EQ(Blocks(shown), 2);
@@ -70,64 +71,65 @@ TEST_F(AnalysisTest, BlocksCollectUnseenAndShowNewestFirst) {
 
 TEST_F(AnalysisTest, BestMoveRatesThePlayersMovesAndChangesNothingElse) {
   ClickRightsNotice();
-  const std::string before = PositionText(form_->board().Board);
-  const QString score1 = form_->score_label(1)->text();
-  form_->best_move_button()->click();
+  const std::string before = PositionText(game_->board().Board);
+  const QString score1 = window_->piece_count(1)->text();
+  window_->best_move_button()->click();
   EXPECT_EQ(Shown(),
             QStringLiteral("\n---------------\n(6,5) 値4\n(3,4) 値4\n(4,3) 値4\n(5,6) 値4\n"));
-  EXPECT_EQ(PositionText(form_->board().Board), before);
-  EXPECT_EQ(form_->score_label(1)->text(), score1);
-  EXPECT_EQ(form_->board().Turn, 1);
-  EXPECT_EQ(form_->board().Busy, kFalse);
-  EXPECT_EQ(form_->opponents().BestMoveMode, kFalse);
+  EXPECT_EQ(PositionText(game_->board().Board), before);
+  EXPECT_EQ(window_->piece_count(1)->text(), score1);
+  EXPECT_EQ(game_->board().Turn, 1);
+  EXPECT_FALSE(game_->board().Busy);
+  EXPECT_FALSE(game_->opponents().BestMoveMode);
   EXPECT_TRUE(sounds_.entries().empty());
   int visible = 0;
-  for (int koma = 0; koma < 64; ++koma) visible += form_->piece(koma)->isVisibleTo(form_->client());
+  for (int piece = 0; piece < 64; ++piece)
+    visible += window_->piece_image(piece)->isVisibleTo(window_->client());
   EXPECT_EQ(visible, 4);
 
   // The same position twice gives the same block twice.
-  form_->best_move_button()->click();
+  window_->best_move_button()->click();
   const QString twice = Shown();
   EXPECT_EQ(twice.left(twice.size() / 2), twice.mid(twice.size() / 2));
 
   // The player's next click is judged on the board as usual.
   ClickSquare(3, 4);
-  EXPECT_EQ(form_->board().Board(3, 4), 1);
+  EXPECT_EQ(game_->board().Board(3, 4), 1);
 }
 
 TEST_F(AnalysisTest, BestMoveWithNoLegalMoveWritesOnlyTheSeparator) {
   SetPosition({"22222222", "22222222", "22222222", "22222222", "22222222", "22222222", "22222222",
                "2222222."});
   ClickRightsNotice();
-  form_->best_move_button()->click();
+  window_->best_move_button()->click();
   EXPECT_EQ(Shown(), QStringLiteral("\n---------------\n"));
 }
 
 TEST_F(AnalysisTest, BestMoveIsIgnoredWhileATurnRuns) {
   ClickRightsNotice();
-  form_->board().Busy = kTrue;
-  form_->best_move_button()->click();
+  game_->board().Busy = true;
+  window_->best_move_button()->click();
   EXPECT_EQ(Shown(), QString());
-  form_->board().Busy = kFalse;
+  game_->board().Busy = false;
 }
 
 // Closing the window with its close box unloads it but leaves the switch on: the next click
 // switches off, and only the one after opens the window again.
 TEST_F(AnalysisTest, CloseBoxUnloadsButLeavesTheSwitch) {
   ClickRightsNotice();
-  form_->best_move_button()->click();
-  form_->evaluation_window()->close();
-  EXPECT_EQ(form_->evaluation_window(), nullptr);
-  EXPECT_EQ(form_->AnalysisShown, kTrue);
-  EXPECT_TRUE(form_->best_move_button()->isVisible());
-  EXPECT_TRUE(form_->opponents().EvaluationText.empty()) << "the text was discarded";
+  window_->best_move_button()->click();
+  window_->evaluation_window()->close();
+  EXPECT_EQ(window_->evaluation_window(), nullptr);
+  EXPECT_TRUE(window_->analysis_shown());
+  EXPECT_TRUE(window_->best_move_button()->isVisible());
+  EXPECT_TRUE(game_->opponents().EvaluationText.empty()) << "the text was discarded";
 
   ClickRightsNotice();
-  EXPECT_EQ(form_->evaluation_window(), nullptr);
-  EXPECT_FALSE(form_->best_move_button()->isVisible());
+  EXPECT_EQ(window_->evaluation_window(), nullptr);
+  EXPECT_FALSE(window_->best_move_button()->isVisible());
   ClickRightsNotice();
-  ASSERT_NE(form_->evaluation_window(), nullptr);
-  EXPECT_TRUE(form_->evaluation_window()->isVisible());
+  ASSERT_NE(window_->evaluation_window(), nullptr);
+  EXPECT_TRUE(window_->evaluation_window()->isVisible());
   EXPECT_EQ(Shown(), QString());
 }
 

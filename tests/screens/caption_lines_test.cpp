@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
 // fits, no line starts with a mark that must follow the character before it, and no caption
 // ends in a line of one or two characters.
 TEST_F(GameTest, StoryCaptionsBreakEvenlyWithinTheCaptionBox) {
-  const QFontMetrics metrics = form_->caption_label()->fontMetrics();
+  const QFontMetrics metrics = window_->caption()->fontMetrics();
   for (int step = 0; step <= Story::kLastStep; ++step) {
     const std::string_view text = StepCaption(step);
     const QString caption = QString::fromUtf8(text.data(), static_cast<int>(text.size()));

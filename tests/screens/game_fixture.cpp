@@ -35,27 +35,29 @@ GameTest::GameTest()
         }
       }) {
   platform::RegisterFontSubstitutions();
-  form_ = std::make_unique<Form1>(globals_);
-  form_->Load();
-  form_->show();
+  window_ = std::make_unique<MainWindow>(sound_);
+  game_ = std::make_unique<Game>(window_->screens(), host_, sound_);
+  window_->Load(*game_);
+  window_->show();
   platform::Yield();
 }
 
 GameTest::~GameTest() {
-  form_.reset();
+  window_.reset();
+  game_.reset();
 }
 
 void GameTest::ClickSquare(int x, int y, Qt::MouseButton button) {
-  MoveMouse(form_->board_image(), SquareCentre(x, y));
-  Click(form_->cursor_image(), {20, 20}, button);
+  MoveMouse(window_->board_image(), SquareCentre(x, y));
+  Click(window_->cursor(), {20, 20}, button);
 }
 
 void GameTest::ClickCaption() {
-  Click(form_->caption_label(), {10, 10});
+  Click(window_->caption(), {10, 10});
 }
 
 void GameTest::RunStep(int n) {
-  form_->story().Mes = static_cast<Int>(n);
+  game_->story().story_step = static_cast<Int>(n);
   ClickCaption();
 }
 
@@ -64,25 +66,26 @@ void GameTest::SetPosition(const std::vector<std::string_view>& rows) {
   for (auto row : rows) text.append(row).push_back('\n');
   Cells cells;
   ASSERT_FALSE(ReadPosition(text, cells).has_value());
-  BoardModel& board = form_->board();
+  BoardModel& board = game_->board();
   board.Board = cells;
   board.Score = {0, 0, 0};
   for (int x = 1; x <= 8; ++x) {
     for (int y = 1; y <= 8; ++y) {
       const Int cell = cells(x, y);
-      const int koma = KomaIndex(x, y);
-      form_->SetPiecePicture(koma, cell == kEmpty ? PiecePicture::Hint : PictureOfColour(cell));
-      form_->SetPieceVisible(koma, cell != kEmpty);
+      const int piece = PieceIndex(x, y);
+      board.view().SetPiecePicture(piece,
+                                   cell == kEmpty ? PiecePicture::Hint : PictureOfColour(cell));
+      board.view().SetPieceVisible(piece, cell != kEmpty);
       if (cell != kEmpty) ++board.Score[static_cast<std::size_t>(cell)];
     }
   }
   board.Score[0] = static_cast<Int>(board.Score[1] + board.Score[2]);
-  form_->SetScoreCaption(1, std::to_string(board.Score[1]));
-  form_->SetScoreCaption(2, std::to_string(board.Score[2]));
+  board.view().SetScoreCaption(1, std::to_string(board.Score[1]));
+  board.view().SetScoreCaption(2, std::to_string(board.Score[2]));
 }
 
 bool GameTest::InMatch() const {
-  return !form_->story_screen()->isVisible();
+  return !window_->story_screen()->isVisible();
 }
 
 }  // namespace pikarin

@@ -5,11 +5,14 @@
 #include <QPoint>
 #include <memory>
 
+#include "game/game.h"
 #include "platform/assets.h"
+#include "platform/desktop_host.h"
 #include "platform/event_loop.h"
 #include "platform/message_box.h"
 #include "platform/program_end.h"
 #include "screens/main_window.h"
+#include "sound/game_sound.h"
 #include "sound/sound_log.h"
 
 namespace pikarin {
@@ -21,8 +24,9 @@ void Release(QWidget* widget, QPoint at, Qt::MouseButton button);
 // Moves the mouse over `widget` to `at`.
 void MoveMouse(QWidget* widget, QPoint at);
 
-// The main window after its Load event, on the game's own pictures, with sleeps and pacing
-// off, message boxes answered by the test and the program's end recorded instead of done.
+// The game and its main window after the window's opening, on the game's own pictures, with
+// sleeps and pacing off, message boxes answered by the test and the program's end recorded
+// instead of done.
 class GameTest : public ::testing::Test {
  protected:
   GameTest();
@@ -50,8 +54,12 @@ class GameTest : public ::testing::Test {
   platform::ScopedBeepCounter beeps_;
   int program_ends_ = 0;
   platform::ScopedEndHook end_hook_;
-  GameGlobals globals_;
-  std::unique_ptr<Form1> form_;
+  platform::DesktopHost host_;
+  GameSound sound_;
+  std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<Game> game_;
+  // The values the game's windows share.
+  GameGlobals& globals() { return game_->globals(); }
 };
 
 }  // namespace pikarin

@@ -11,27 +11,28 @@ TEST(GameOverWindow, SpellsItOutTickByTickThenTheHeroFallsAndTheProgramEnds) {
   ScopedSoundLog sounds;
   int ends = 0;
   platform::ScopedEndHook hook([&] { ++ends; });
-  Form4 form4;
+  GameSound sound;
+  GameOverWindow game_over(sound);
   EXPECT_EQ(sounds.entries(), (std::vector<std::string>{"music:stop"})) << "music stops on load";
-  EXPECT_EQ(form4.size(), QSize(312, 213));
-  EXPECT_EQ(form4.caption(), QString());
+  EXPECT_EQ(game_over.size(), QSize(312, 213));
+  EXPECT_EQ(game_over.caption(), QString());
 
   const char* const expected[] = {"G",      "GA",      "GAM",      "GAME",     "GAME",
                                   "GAME O", "GAME OV", "GAME OVE", "GAME OVER"};
   for (const char* caption : expected) {
-    form4.Tick();
-    EXPECT_EQ(form4.caption(), QString::fromLatin1(caption)) << "tick " << form4.ticks();
-    EXPECT_EQ(form4.hero_picture(), Picture("gameover_hero_standing.svg"));
+    game_over.Tick();
+    EXPECT_EQ(game_over.caption(), QString::fromLatin1(caption)) << "tick " << game_over.ticks();
+    EXPECT_EQ(game_over.hero_picture(), Picture("gameover_hero_standing.svg"));
   }
-  form4.Tick();
-  EXPECT_EQ(form4.hero_picture(), Picture("gameover_hero_fallen.svg")) << "tick 10";
+  game_over.Tick();
+  EXPECT_EQ(game_over.hero_picture(), Picture("gameover_hero_fallen.svg")) << "tick 10";
   // Neither Escape nor a close request cuts it short.
-  form4.show();
-  QTest::keyClick(&form4, Qt::Key_Escape);
-  form4.close();
-  EXPECT_TRUE(form4.isVisible());
+  game_over.show();
+  QTest::keyClick(&game_over, Qt::Key_Escape);
+  game_over.close();
+  EXPECT_TRUE(game_over.isVisible());
   EXPECT_EQ(ends, 0);
-  form4.Tick();
+  game_over.Tick();
   EXPECT_EQ(ends, 1) << "tick 11";
 }
 

@@ -14,28 +14,29 @@ namespace pikarin {
 namespace {
 
 TEST_F(GameTest, LoadShowsThePrologueOverTheOpeningPosition) {
-  EXPECT_EQ(form_->size(), QSize(605, 605));
-  EXPECT_TRUE(form_->story_screen()->isVisible());
-  EXPECT_EQ(form_->shown_story_picture(), 2);
-  EXPECT_EQ(form_->caption_label()->text(), QStringLiteral("ぷろろーぐ"));
-  EXPECT_EQ(form_->story().Mes, 0);
-  EXPECT_EQ(globals_.WaitCount, 100000);
-  EXPECT_EQ(globals_.Stage, 0);
-  EXPECT_EQ(PositionText(form_->board().Board),
+  EXPECT_EQ(window_->size(), QSize(605, 605));
+  EXPECT_TRUE(window_->story_screen()->isVisible());
+  EXPECT_EQ(window_->shown_story_picture(), StoryPicture::CastleNight);
+  EXPECT_EQ(window_->caption()->text(), QStringLiteral("ぷろろーぐ"));
+  EXPECT_EQ(game_->story().story_step, 0);
+  EXPECT_EQ(globals().WaitCount, 100000);
+  EXPECT_EQ(globals().Stage, 0);
+  EXPECT_EQ(PositionText(game_->board().Board),
             "........\n........\n........\n...21...\n...12...\n........\n........\n........\n");
   int visible = 0;
-  for (int koma = 0; koma < 64; ++koma) visible += form_->piece(koma)->isVisibleTo(form_->client());
+  for (int piece = 0; piece < 64; ++piece)
+    visible += window_->piece_image(piece)->isVisibleTo(window_->client());
   EXPECT_EQ(visible, 4);
-  EXPECT_EQ(form_->piece(28)->picture(), Picture("piece_hero.svg"));
-  EXPECT_EQ(form_->score_label(1)->text(), QStringLiteral("2"));
-  EXPECT_EQ(form_->score_label(2)->text(), QStringLiteral("2"));
-  EXPECT_EQ(form_->enemy_label()->text(), QString()) << "no opponent yet";
-  EXPECT_EQ(form_->opponents().SoundName[2], "sd(2).dat");
-  EXPECT_EQ(sounds_.entries(), (std::vector<std::string>{"music:read:spain.mid"}))
+  EXPECT_EQ(window_->piece_image(28)->picture(), Picture("piece_hero.svg"));
+  EXPECT_EQ(window_->piece_count(1)->text(), QStringLiteral("2"));
+  EXPECT_EQ(window_->piece_count(2)->text(), QStringLiteral("2"));
+  EXPECT_EQ(window_->opponent_name()->text(), QString()) << "no opponent yet";
+  EXPECT_EQ(game_->opponents().SoundName[2], "sd(2).dat");
+  EXPECT_EQ(sounds_.entries(), (std::vector<std::string>{"music:load:spain.mid"}))
       << "the match music is loaded, not played";
   // Only the quit button lies above the story screen.
-  EXPECT_EQ(form_->client()->childAt(580, 12), form_->quit_button());
-  EXPECT_EQ(form_->client()->childAt(300, 300), form_->story_screen());
+  EXPECT_EQ(window_->client()->childAt(580, 12), window_->quit_button());
+  EXPECT_EQ(window_->client()->childAt(300, 300), window_->story_screen());
 }
 
 // Pieces sit on their uneven grid; the fifth column starts higher up than the fifth row.
@@ -44,7 +45,8 @@ TEST_F(GameTest, PieceImagesSitOnTheirGrid) {
   const int top[] = {128, 168, 216, 264, 312, 352, 400, 448};
   for (int y = 1; y <= 8; ++y) {
     for (int x = 1; x <= 8; ++x) {
-      EXPECT_EQ(form_->piece(KomaIndex(x, y))->geometry(), QRect(left[x - 1], top[y - 1], 32, 32))
+      EXPECT_EQ(window_->piece_image(PieceIndex(x, y))->geometry(),
+                QRect(left[x - 1], top[y - 1], 32, 32))
           << x << "," << y;
     }
   }
@@ -53,13 +55,13 @@ TEST_F(GameTest, PieceImagesSitOnTheirGrid) {
 TEST_F(GameTest, QuitConfirmationAsksAndNoKeepsEverything) {
   RunStep(8);
   ClickSquare(3, 4);
-  const std::string before = PositionText(form_->board().Board);
+  const std::string before = PositionText(game_->board().Board);
   boxes_.Add(platform::MessageAnswer::No);
   boxes_.Add(platform::MessageAnswer::No);
   boxes_.Add(platform::MessageAnswer::No);
-  form_->quit_button()->click();
-  Click(form_->quit_label());
-  form_->close();  // a close request from the desktop
+  window_->quit_button()->click();
+  Click(window_->quit_command());
+  window_->close();  // a close request from the desktop
   ASSERT_EQ(boxes_.Requests().size(), 3u);
   for (const auto& request : boxes_.Requests()) {
     EXPECT_EQ(request.text, QStringLiteral("終了しますか?"));
@@ -68,17 +70,17 @@ TEST_F(GameTest, QuitConfirmationAsksAndNoKeepsEverything) {
   }
   EXPECT_EQ(beeps_.Count(), 3);
   EXPECT_EQ(program_ends_, 0);
-  EXPECT_TRUE(form_->isVisible());
-  EXPECT_EQ(PositionText(form_->board().Board), before);
+  EXPECT_TRUE(window_->isVisible());
+  EXPECT_EQ(PositionText(game_->board().Board), before);
   EXPECT_TRUE(InMatch());
 }
 
 TEST_F(GameTest, QuitConfirmationYesEndsTheProgram) {
   boxes_.Add(platform::MessageAnswer::Yes);
-  form_->quit_button()->click();
+  window_->quit_button()->click();
   EXPECT_EQ(program_ends_, 1);
   boxes_.Add(platform::MessageAnswer::Yes);
-  form_->close();
+  window_->close();
   EXPECT_EQ(program_ends_, 2);
 }
 
@@ -92,31 +94,31 @@ TEST_F(GameTest, CommandsOpenTheirWindowsModally) {
     });
   };
   answer_next_modal([](QWidget* modal) {
-    auto* form7 = dynamic_cast<Form7*>(modal);
-    ASSERT_NE(form7, nullptr);
-    form7->text1()->setText(QStringLiteral("23"));
-    form7->command1()->click();
+    auto* stage_select = dynamic_cast<StageSelectWindow*>(modal);
+    ASSERT_NE(stage_select, nullptr);
+    stage_select->step_field()->setText(QStringLiteral("23"));
+    stage_select->ok_button()->click();
   });
-  Click(form_->stage_select_dot(), {2, 2});
-  EXPECT_EQ(form_->story().Mes, 23);
+  Click(window_->stage_dot(), {2, 2});
+  EXPECT_EQ(game_->story().story_step, 23);
   ClickCaption();
   EXPECT_TRUE(InMatch());
-  EXPECT_EQ(globals_.Stage, 4);
+  EXPECT_EQ(globals().Stage, 4);
 
   answer_next_modal([](QWidget* modal) {
-    auto* form2 = dynamic_cast<Form2*>(modal);
-    ASSERT_NE(form2, nullptr);
-    Click(form2->fast_label(), {5, 5});
+    auto* wait_window = dynamic_cast<WaitWindow*>(modal);
+    ASSERT_NE(wait_window, nullptr);
+    Click(wait_window->fast_label(), {5, 5});
   });
-  Click(form_->wait_label(), {5, 5});
-  EXPECT_EQ(globals_.WaitCount, 0);
+  Click(window_->wait_command(), {5, 5});
+  EXPECT_EQ(globals().WaitCount, 0);
 
   answer_next_modal([](QWidget* modal) {
-    auto* form6 = dynamic_cast<Form6*>(modal);
-    ASSERT_NE(form6, nullptr);
-    form6->command1()->click();
+    auto* about_window = dynamic_cast<AboutWindow*>(modal);
+    ASSERT_NE(about_window, nullptr);
+    about_window->close_button()->click();
   });
-  Click(form_->help_label(), {5, 5});
+  Click(window_->help_command(), {5, 5});
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_EQ(program_ends_, 0);
 }
@@ -125,7 +127,7 @@ TEST_F(GameTest, CommandsOpenTheirWindowsModally) {
 // the right and at the bottom must read as part of the board's night sky.
 TEST_F(GameTest, WindowBackgroundContinuesTheBoardPictureAtItsEdges) {
   RunStep(8);
-  const QImage shown = form_->client()->grab().toImage();
+  const QImage shown = window_->client()->grab().toImage();
   const auto close = [](QColor a, QColor b) {
     return std::abs(a.red() - b.red()) <= 16 && std::abs(a.green() - b.green()) <= 16 &&
            std::abs(a.blue() - b.blue()) <= 16;
@@ -144,23 +146,23 @@ TEST_F(GameTest, WindowBackgroundContinuesTheBoardPictureAtItsEdges) {
 TEST_F(GameTest, OnlyTheCaptionBoxAdvancesTheStory) {
   RunStep(1);
   const QRect box(24, 496, 545, 81);
-  EXPECT_EQ(form_->caption_label()->geometry(), box);
+  EXPECT_EQ(window_->caption()->geometry(), box);
   for (const QPoint at : {QPoint(300, 590), QPoint(10, 540), QPoint(300, 400)}) {
-    QWidget* under = form_->client()->childAt(at);
+    QWidget* under = window_->client()->childAt(at);
     ASSERT_NE(under, nullptr);
-    EXPECT_NE(under, form_->caption_label()) << at.x() << "," << at.y();
-    Click(under, under->mapFrom(form_->client(), at));
+    EXPECT_NE(under, window_->caption()) << at.x() << "," << at.y();
+    Click(under, under->mapFrom(window_->client(), at));
   }
-  EXPECT_EQ(form_->story().Mes, 2);
-  QWidget* under = form_->client()->childAt(box.bottomLeft() + QPoint(1, 0));
-  EXPECT_EQ(under, form_->caption_label());
+  EXPECT_EQ(game_->story().story_step, 2);
+  QWidget* under = window_->client()->childAt(box.bottomLeft() + QPoint(1, 0));
+  EXPECT_EQ(under, window_->caption());
 }
 
 // The hero's name is sized to its text from its place on the yellow plate.
 TEST_F(GameTest, HeroNameLabelFitsItsText) {
   RunStep(8);
   const QLabel* name = nullptr;
-  for (const QLabel* label : form_->client()->findChildren<QLabel*>()) {
+  for (const QLabel* label : window_->client()->findChildren<QLabel*>()) {
     if (label->text() == QStringLiteral("ぴかりん")) name = label;
   }
   ASSERT_NE(name, nullptr);
@@ -170,22 +172,22 @@ TEST_F(GameTest, HeroNameLabelFitsItsText) {
 }
 
 TEST_F(GameTest, CaptionPointerBobsOnTheTimer) {
-  EXPECT_EQ(form_->story().CursorPhase, 0);
-  EXPECT_NE(form_->caption_label()->cursor().shape(), Qt::BitmapCursor);
-  for (int waited = 0; waited < 3000 && form_->story().CursorPhase == 0; waited += 10) {
+  EXPECT_EQ(game_->story().pointer_phase, 0);
+  EXPECT_NE(window_->caption()->cursor().shape(), Qt::BitmapCursor);
+  for (int waited = 0; waited < 3000 && game_->story().pointer_phase == 0; waited += 10) {
     QTest::qWait(10);
   }
-  EXPECT_EQ(form_->story().CursorPhase, 1);
-  EXPECT_EQ(form_->caption_label()->cursor().shape(), Qt::BitmapCursor);
+  EXPECT_EQ(game_->story().pointer_phase, 1);
+  EXPECT_EQ(window_->caption()->cursor().shape(), Qt::BitmapCursor);
 }
 
 // Both pointer pictures point from the bar: against the mouse the triangle moves, the bar
 // stays.
 TEST_F(GameTest, CaptionPointerTriangleBobsAgainstAFixedHotSpot) {
-  form_->SetCaptionPointer(0);
-  const QCursor down = form_->caption_label()->cursor();
-  form_->SetCaptionPointer(1);
-  const QCursor up = form_->caption_label()->cursor();
+  window_->screens().story.SetCaptionPointer(0);
+  const QCursor down = window_->caption()->cursor();
+  window_->screens().story.SetCaptionPointer(1);
+  const QCursor up = window_->caption()->cursor();
   EXPECT_EQ(down.hotSpot(), up.hotSpot());
   EXPECT_EQ(down.hotSpot(), QPoint(16, 25));
   EXPECT_NE(down.pixmap().toImage(), up.pixmap().toImage());

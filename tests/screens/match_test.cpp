@@ -13,12 +13,12 @@ class MatchTest : public GameTest {
  protected:
   MatchTest() {
     RunStep(8);
-    globals_.WaitCount = 0;
+    globals().WaitCount = 0;
     sounds_.Clear();
     clock_.Clear();
   }
-  std::string Position() const { return PositionText(form_->board().Board); }
-  QString TurnLine() const { return form_->turn_label()->text(); }
+  std::string Position() const { return PositionText(game_->board().Board); }
+  QString TurnLine() const { return window_->turn_line()->text(); }
 };
 
 TEST_F(MatchTest, IllegalClicksChangeNothing) {
@@ -26,16 +26,15 @@ TEST_F(MatchTest, IllegalClicksChangeNothing) {
   ClickSquare(4, 4);  // occupied
   ClickSquare(1, 1);  // empty, turns nothing
   EXPECT_EQ(Position(), before);
-  EXPECT_EQ(form_->score_label(1)->text(), QStringLiteral("2"));
-  EXPECT_EQ(form_->board().Busy, kFalse);
+  EXPECT_EQ(window_->piece_count(1)->text(), QStringLiteral("2"));
+  EXPECT_FALSE(game_->board().Busy);
   EXPECT_TRUE(sounds_.entries().empty());
   EXPECT_EQ(TurnLine(), QStringLiteral("ぴかりん思考中・・・"));
-  EXPECT_EQ(form_->turn_picture()->picture(), Picture("piece_hero.svg"));
+  EXPECT_EQ(window_->turn_picture()->picture(), Picture("piece_hero.svg"));
 }
 
 TEST_F(MatchTest, LegalClickPlaysTheMoveAndTheReplyAfterTheWait) {
-  globals_.WaitCount = 7;
-  std::vector<QString> turn_lines;
+  globals().WaitCount = 7;
   ClickSquare(3, 4);
   // The player's piece and turned piece, then the captain's reply: the last of equals.
   EXPECT_EQ(Position(),
@@ -43,22 +42,22 @@ TEST_F(MatchTest, LegalClickPlaysTheMoveAndTheReplyAfterTheWait) {
   EXPECT_EQ(sounds_.With("wave:"), (std::vector<std::string>{"wave:tou.wav", "wave:sd(2).dat"}));
   EXPECT_EQ(clock_.IdlePasses(), 8) << "WaitCount + 1 idle passes";
   EXPECT_EQ(clock_.AnimationFrames(), 4 * 48) << "two placed and two turned pieces";
-  EXPECT_EQ(form_->score_label(1)->text(), QStringLiteral("3"));
-  EXPECT_EQ(form_->score_label(2)->text(), QStringLiteral("3"));
-  EXPECT_EQ(form_->board().Turn, 1);
-  EXPECT_EQ(form_->board().Busy, kFalse);
+  EXPECT_EQ(window_->piece_count(1)->text(), QStringLiteral("3"));
+  EXPECT_EQ(window_->piece_count(2)->text(), QStringLiteral("3"));
+  EXPECT_EQ(game_->board().Turn, 1);
+  EXPECT_FALSE(game_->board().Busy);
   EXPECT_EQ(TurnLine(), QStringLiteral("ぴかりん思考中・・・"));
 }
 
 TEST_F(MatchTest, ThinkingLineNamesTheOpponentDuringTheWait) {
-  globals_.WaitCount = 50;
+  globals().WaitCount = 50;
   // Watch the turn line from inside the turn's yields.
   std::vector<QString> lines;
   QTimer watch;
   watch.setInterval(0);
   QObject::connect(&watch, &QTimer::timeout, [&] {
-    const QString line = form_->turn_label()->text() + " / " +
-                         QString::fromStdString(form_->turn_picture()->picture().file());
+    const QString line = window_->turn_line()->text() + " / " +
+                         QString::fromStdString(window_->turn_picture()->picture().file());
     if (lines.empty() || lines.back() != line) lines.push_back(line);
   });
   watch.start();
@@ -68,7 +67,7 @@ TEST_F(MatchTest, ThinkingLineNamesTheOpponentDuringTheWait) {
                       QStringLiteral("カビ隊長思考中・・・ / piece_captain.svg")),
             lines.end());
   EXPECT_EQ(TurnLine(), QStringLiteral("ぴかりん思考中・・・"));
-  EXPECT_EQ(form_->turn_picture()->picture(), Picture("piece_hero.svg"));
+  EXPECT_EQ(window_->turn_picture()->picture(), Picture("piece_hero.svg"));
 }
 
 // The computer has no move after the player's: pass notice, no thinking, the player again.
@@ -76,14 +75,14 @@ TEST_F(MatchTest, ComputerPassesAndThePlayerMovesAgain) {
   SetPosition({"...2....", "...2..21", "2.....2.", ".2...2..", "......2.", ".222....", "...2.2..",
                "2...21.2"});
   ClickSquare(4, 8);
-  EXPECT_EQ(form_->board().Board(4, 8), 1);
+  EXPECT_EQ(game_->board().Board(4, 8), 1);
   EXPECT_EQ(sounds_.With("wave:"), (std::vector<std::string>{"wave:tou.wav", "wave:pass1.wav"}));
   EXPECT_EQ(clock_.Sleeps(), (std::vector<std::int32_t>{500, 1000}));
   EXPECT_EQ(clock_.IdlePasses(), 0) << "no thinking after a pass";
-  EXPECT_FALSE(form_->pass_picture()->isVisible());
-  EXPECT_EQ(form_->pass_picture()->pos(), QPoint(200, 256));
-  EXPECT_EQ(form_->board().Turn, 1);
-  EXPECT_EQ(globals_.PassFlag, (std::array<Int, 3>{0, 0, 0}));
+  EXPECT_FALSE(window_->pass_picture()->isVisible());
+  EXPECT_EQ(window_->pass_picture()->pos(), QPoint(200, 256));
+  EXPECT_EQ(game_->board().Turn, 1);
+  EXPECT_EQ(globals().PassFlag, (std::array<bool, 3>{}));
   EXPECT_EQ(TurnLine(), QStringLiteral("ぴかりん思考中・・・"));
   EXPECT_TRUE(InMatch());
 }
@@ -91,17 +90,17 @@ TEST_F(MatchTest, ComputerPassesAndThePlayerMovesAgain) {
 // The player has no move after the computer's: pass notice, and the computer moves again after
 // a second wait.
 TEST_F(MatchTest, PlayerPassesAndTheComputerMovesAgain) {
-  globals_.WaitCount = 4;
+  globals().WaitCount = 4;
   SetPosition({".1....2.", ".12.....", "2.....1.", "..2....2", "....22..", "2...2..1", "........",
                ".2..1..."});
   ClickSquare(4, 2);
   EXPECT_EQ(sounds_.With("wave:"), (std::vector<std::string>{"wave:tou.wav", "wave:sd(2).dat",
                                                              "wave:pass1.wav", "wave:sd(2).dat"}));
   EXPECT_EQ(clock_.IdlePasses(), 2 * 5);
-  EXPECT_EQ(form_->board().Turn, 1);
-  form_->board().ScanMoves(1);
-  EXPECT_GT(form_->board().MoveCount, 0) << "the player can move again";
-  EXPECT_EQ(globals_.PassFlag, (std::array<Int, 3>{0, 0, 0}));
+  EXPECT_EQ(game_->board().Turn, 1);
+  game_->board().ScanMoves(1);
+  EXPECT_GT(game_->board().MoveCount, 0) << "the player can move again";
+  EXPECT_EQ(globals().PassFlag, (std::array<bool, 3>{}));
   EXPECT_EQ(TurnLine(), QStringLiteral("ぴかりん思考中・・・"));
 }
 
@@ -118,24 +117,21 @@ class MatchEnd : public MatchTest, public ::testing::WithParamInterface<EndCase>
 // a draw is a win; the win picture, then the board reset and the story goes on one step.
 TEST_P(MatchEnd, WonOrDrawnMatchReturnsToTheStory) {
   SetPosition(GetParam().rows);
-  bool win_picture_seen = false;
-  form_->board().view();  // the board is the form itself
   ClickSquare(GetParam().x, GetParam().y);
-  static_cast<void>(win_picture_seen);
   EXPECT_EQ(program_ends_, 0);
   EXPECT_EQ(clock_.Sleeps(), (std::vector<std::int32_t>{2000, 2000}));
   EXPECT_EQ(sounds_.With("music:"), (std::vector<std::string>{"music:stop"}));
-  EXPECT_EQ(form_->win_picture()->pos(), QPoint(150, 150));
-  EXPECT_FALSE(form_->win_picture()->isVisible());
+  EXPECT_EQ(window_->win_picture()->pos(), QPoint(150, 150));
+  EXPECT_FALSE(window_->win_picture()->isVisible());
   EXPECT_FALSE(InMatch());
-  EXPECT_EQ(form_->story().Mes, 10) << "step 9 ran, exactly once";
-  EXPECT_EQ(form_->caption_label()->text().remove(QLatin1Char('\n')),
+  EXPECT_EQ(game_->story().story_step, 10) << "step 9 ran, exactly once";
+  EXPECT_EQ(window_->caption()->text().remove(QLatin1Char('\n')),
             QStringLiteral("各地のカビ軍団を撃破したぴかりん！"));
   EXPECT_EQ(Position(),
             "........\n........\n........\n...21...\n...12...\n........\n........\n........\n");
-  EXPECT_EQ(form_->score_label(1)->text(), QStringLiteral("2"));
-  EXPECT_EQ(form_->board().MatchOver, kTrue);
-  EXPECT_EQ(form_->board().Busy, kFalse);
+  EXPECT_EQ(window_->piece_count(1)->text(), QStringLiteral("2"));
+  EXPECT_TRUE(game_->board().MatchOver);
+  EXPECT_FALSE(game_->board().Busy);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, MatchEnd,
@@ -152,13 +148,13 @@ INSTANTIATE_TEST_SUITE_P(Ends, MatchEnd,
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(MatchTest, WithoutAnOpponentEachClickPlaysTheSideToMove) {
-  globals_.Stage = 0;
+  globals().Stage = 0;
   ClickSquare(3, 4);
-  EXPECT_EQ(form_->board().Turn, 2);
+  EXPECT_EQ(game_->board().Turn, 2);
   EXPECT_TRUE(sounds_.With("wave:sd").empty());
   ClickSquare(3, 3);  // colour 2 now
-  EXPECT_EQ(form_->board().Board(3, 3), 2);
-  EXPECT_EQ(form_->board().Turn, 1);
+  EXPECT_EQ(game_->board().Board(3, 3), 2);
+  EXPECT_EQ(game_->board().Turn, 1);
   EXPECT_EQ(clock_.IdlePasses(), 0);
 }
 
@@ -171,35 +167,36 @@ TEST_F(MatchTest, CursorFollowsTheMouseFromSquareToSquare) {
   // 1740 twips = 116 pixels begins column 1; 116 + 8 * 46 = 484 begins column 9.
   for (const TrackCase& c : {TrackCase{115, 0}, TrackCase{116, 1}, TrackCase{161, 1},
                              TrackCase{162, 2}, TrackCase{483, 8}, TrackCase{484, 9}}) {
-    MoveMouse(form_->board_image(), {c.pixel, 300});
-    EXPECT_EQ(form_->match().SquareX, c.square) << c.pixel;
-    EXPECT_EQ(form_->cursor_image()->isVisibleTo(form_->client()), c.square >= 1 && c.square <= 8)
+    MoveMouse(window_->board_image(), {c.pixel, 300});
+    EXPECT_EQ(game_->match().SquareX, c.square) << c.pixel;
+    EXPECT_EQ(window_->cursor()->isVisibleTo(window_->client()), c.square >= 1 && c.square <= 8)
         << c.pixel;
   }
-  MoveMouse(form_->board_image(), SquareCentre(3, 5));
-  EXPECT_EQ(form_->cursor_image()->geometry(), QRect(117 + 46 * 2, 118 + 46 * 4, 45, 45));
+  MoveMouse(window_->board_image(), SquareCentre(3, 5));
+  EXPECT_EQ(window_->cursor()->geometry(), QRect(117 + 46 * 2, 118 + 46 * 4, 45, 45));
   // While a turn runs the cursor stays where it is.
-  form_->board().Busy = kTrue;
-  MoveMouse(form_->board_image(), SquareCentre(6, 6));
-  EXPECT_EQ(form_->match().SquareX, 3);
-  form_->board().Busy = kFalse;
+  game_->board().Busy = true;
+  MoveMouse(window_->board_image(), SquareCentre(6, 6));
+  EXPECT_EQ(game_->match().SquareX, 3);
+  game_->board().Busy = false;
 }
 
 TEST_F(MatchTest, HintShowsTheLegalSquaresWhileTheRightButtonIsHeld) {
-  MoveMouse(form_->board_image(), SquareCentre(3, 4));
-  Press(form_->cursor_image(), {20, 20}, Qt::RightButton);
+  MoveMouse(window_->board_image(), SquareCentre(3, 4));
+  Press(window_->cursor(), {20, 20}, Qt::RightButton);
   std::vector<int> shown;
-  for (int koma = 0; koma < 64; ++koma) {
-    if (form_->piece(koma)->isVisibleTo(form_->client()) &&
-        form_->piece(koma)->picture() == Picture("hint_disc.svg")) {
-      shown.push_back(koma);
+  for (int piece = 0; piece < 64; ++piece) {
+    if (window_->piece_image(piece)->isVisibleTo(window_->client()) &&
+        window_->piece_image(piece)->picture() == Picture("hint_disc.svg")) {
+      shown.push_back(piece);
     }
   }
-  EXPECT_EQ(shown,
-            (std::vector<int>{KomaIndex(4, 3), KomaIndex(3, 4), KomaIndex(6, 5), KomaIndex(5, 6)}));
-  Release(form_->cursor_image(), {20, 20}, Qt::RightButton);
+  EXPECT_EQ(shown, (std::vector<int>{PieceIndex(4, 3), PieceIndex(3, 4), PieceIndex(6, 5),
+                                     PieceIndex(5, 6)}));
+  Release(window_->cursor(), {20, 20}, Qt::RightButton);
   int visible = 0;
-  for (int koma = 0; koma < 64; ++koma) visible += form_->piece(koma)->isVisibleTo(form_->client());
+  for (int piece = 0; piece < 64; ++piece)
+    visible += window_->piece_image(piece)->isVisibleTo(window_->client());
   EXPECT_EQ(visible, 4);
   EXPECT_EQ(Position(),
             "........\n........\n........\n...21...\n...12...\n........\n........\n........\n");
@@ -208,19 +205,20 @@ TEST_F(MatchTest, HintShowsTheLegalSquaresWhileTheRightButtonIsHeld) {
 // The button comes up after moves were played: the list is the new side's, and a square of it
 // may hold a piece by now; pieces stay on screen.
 TEST_F(MatchTest, ReleasingTheHintNeverHidesAPiece) {
-  MoveMouse(form_->board_image(), SquareCentre(3, 4));
-  Press(form_->cursor_image(), {20, 20}, Qt::RightButton);
+  MoveMouse(window_->board_image(), SquareCentre(3, 4));
+  Press(window_->cursor(), {20, 20}, Qt::RightButton);
   ClickSquare(3, 4);
   // The last scan of the turn was made before the reply; point it at the reply's square.
-  form_->board().MoveCount = 1;
-  form_->board().MoveX[1] = 5;
-  form_->board().MoveY[1] = 3;
-  ASSERT_EQ(form_->board().Board(5, 3), 2);
-  Release(form_->cursor_image(), {20, 20}, Qt::RightButton);
+  game_->board().MoveCount = 1;
+  game_->board().MoveX[1] = 5;
+  game_->board().MoveY[1] = 3;
+  ASSERT_EQ(game_->board().Board(5, 3), 2);
+  Release(window_->cursor(), {20, 20}, Qt::RightButton);
   for (int x = 1; x <= 8; ++x) {
     for (int y = 1; y <= 8; ++y) {
-      if (form_->board().Board(x, y) == kEmpty) continue;
-      EXPECT_TRUE(form_->piece(KomaIndex(x, y))->isVisibleTo(form_->client())) << x << "," << y;
+      if (game_->board().Board(x, y) == kEmpty) continue;
+      EXPECT_TRUE(window_->piece_image(PieceIndex(x, y))->isVisibleTo(window_->client()))
+          << x << "," << y;
     }
   }
 }
@@ -228,14 +226,14 @@ TEST_F(MatchTest, ReleasingTheHintNeverHidesAPiece) {
 // The lists change while the button is held (here the turn passes to the other side): every
 // disc still goes when it comes up.
 TEST_F(MatchTest, ReleasingTheHintHidesEveryDisc) {
-  MoveMouse(form_->board_image(), SquareCentre(3, 4));
-  Press(form_->cursor_image(), {20, 20}, Qt::RightButton);
-  form_->board().ScanMoves(2);
-  Release(form_->cursor_image(), {20, 20}, Qt::RightButton);
+  MoveMouse(window_->board_image(), SquareCentre(3, 4));
+  Press(window_->cursor(), {20, 20}, Qt::RightButton);
+  game_->board().ScanMoves(2);
+  Release(window_->cursor(), {20, 20}, Qt::RightButton);
   for (int x = 1; x <= 8; ++x) {
     for (int y = 1; y <= 8; ++y) {
-      EXPECT_EQ(form_->piece(KomaIndex(x, y))->isVisibleTo(form_->client()),
-                form_->board().Board(x, y) != kEmpty)
+      EXPECT_EQ(window_->piece_image(PieceIndex(x, y))->isVisibleTo(window_->client()),
+                game_->board().Board(x, y) != kEmpty)
           << x << "," << y;
     }
   }
@@ -243,34 +241,34 @@ TEST_F(MatchTest, ReleasingTheHintHidesEveryDisc) {
 
 // A new wait chosen while the computer waits takes effect at its next reply.
 TEST_F(MatchTest, TheWaitUnderWayKeepsItsLength) {
-  globals_.WaitCount = 30;
+  globals().WaitCount = 30;
   // The player picks 速 as soon as the computer starts to think.
   QTimer pick;
   pick.setInterval(0);
   QObject::connect(&pick, &QTimer::timeout, [&] {
     if (!TurnLine().startsWith(QStringLiteral("カビ隊長"))) return;
-    globals_.WaitCount = 0;
+    globals().WaitCount = 0;
     pick.stop();
   });
   pick.start();
   ClickSquare(3, 4);
   EXPECT_EQ(clock_.IdlePasses(), 31);
-  EXPECT_EQ(globals_.WaitCount, 0);
+  EXPECT_EQ(globals().WaitCount, 0);
 }
 
 // Clicks that arrive while the move is being animated are not new moves.
 TEST_F(MatchTest, ClicksDuringATurnArePassedOver) {
-  MoveMouse(form_->board_image(), SquareCentre(3, 4));
+  MoveMouse(window_->board_image(), SquareCentre(3, 4));
   for (int extra = 0; extra < 3; ++extra) {
     QApplication::postEvent(
-        form_->cursor_image(),
+        window_->cursor(),
         new QMouseEvent(QEvent::MouseButtonPress, QPointF(20, 20), QPointF(20, 20), Qt::LeftButton,
                         Qt::LeftButton, Qt::NoModifier));
   }
   ClickSquare(3, 4);
   EXPECT_EQ(sounds_.With("wave:"), (std::vector<std::string>{"wave:tou.wav", "wave:sd(2).dat"}));
-  EXPECT_EQ(form_->score_label(1)->text(), QStringLiteral("3"));
-  EXPECT_EQ(form_->score_label(2)->text(), QStringLiteral("3"));
+  EXPECT_EQ(window_->piece_count(1)->text(), QStringLiteral("3"));
+  EXPECT_EQ(window_->piece_count(2)->text(), QStringLiteral("3"));
 }
 
 // The whole first match by clicks, the hero playing the final opponent's choice each turn,
@@ -279,14 +277,15 @@ TEST_F(MatchTest, AWholeMatchByClicksLeadsToTheNextStep) {
   int moves = 0;
   while (InMatch() && moves < 64) {
     NullBoardView quiet;
-    SilentWavePlayer silent;
-    BoardModel copy(quiet);
-    copy.Board = form_->board().Board;
-    copy.ShowMoves = kTrue;
+    InstantHost instant;
+    SilentSound silent;
+    BoardModel copy(quiet, instant);
+    copy.Board = game_->board().Board;
+    copy.ShowMoves = true;
     Opponents thinker(copy, silent);
     copy.ScanMoves(1);
     ASSERT_GT(copy.MoveCount, 0) << PositionText(copy.Board);
-    thinker.BestMoveMode = kTrue;
+    thinker.BestMoveMode = true;
     thinker.CpuMove4(1);
     const std::string block = thinker.EvaluationText;
     const auto open = block.find('(', 17);
@@ -297,8 +296,8 @@ TEST_F(MatchTest, AWholeMatchByClicksLeadsToTheNextStep) {
   }
   EXPECT_FALSE(InMatch());
   EXPECT_EQ(program_ends_, 0) << "the hero lost";
-  EXPECT_EQ(form_->story().Mes, 10);
-  EXPECT_EQ(form_->shown_story_picture(), 6);
+  EXPECT_EQ(game_->story().story_step, 10);
+  EXPECT_EQ(window_->shown_story_picture(), StoryPicture::HeroBeatenMoulds);
 }
 
 }  // namespace

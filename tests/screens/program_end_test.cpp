@@ -4,20 +4,12 @@
 
 #include "board/board_text.h"
 #include "game_fixture.h"
-#include "platform/fonts.h"
+#include "support/desktop_game.h"
 
 namespace pikarin {
 namespace {
 
 // Each runs in a child process and must leave it through the program's own end, status 0.
-std::unique_ptr<Form1> StartGame(GameGlobals& globals) {
-  platform::RegisterFontSubstitutions();
-  auto form = std::make_unique<Form1>(globals);
-  form->Load();
-  form->show();
-  return form;
-}
-
 [[noreturn]] void StillRunning() {
   std::fprintf(stderr, "the program did not end\n");
   std::abort();
@@ -26,10 +18,9 @@ std::unique_ptr<Form1> StartGame(GameGlobals& globals) {
 void RunLastStoryStep() {
   platform::ScopedAssetDir assets(PIKARIN_ASSET_DIR);
   platform::TestClock clock;
-  GameGlobals globals;
-  auto form = StartGame(globals);
-  form->story().Mes = 36;
-  Click(form->caption_label(), {10, 10});
+  DesktopGame desktop;
+  desktop.game.story().story_step = 36;
+  Click(desktop.window.caption(), {10, 10});
   StillRunning();
 }
 
@@ -37,9 +28,8 @@ void ConfirmQuitWithYes() {
   platform::ScopedAssetDir assets(PIKARIN_ASSET_DIR);
   platform::ScriptedMessageBoxes boxes({platform::MessageAnswer::Yes});
   platform::ScopedBeepCounter beeps;
-  GameGlobals globals;
-  auto form = StartGame(globals);
-  form->quit_button()->click();
+  DesktopGame desktop;
+  desktop.window.quit_button()->click();
   StillRunning();
 }
 
@@ -48,17 +38,16 @@ void ConfirmQuitWithYes() {
 void LoseAMatch() {
   platform::ScopedAssetDir assets(PIKARIN_ASSET_DIR);
   platform::TestClock clock;
-  GameGlobals globals;
-  auto form = StartGame(globals);
-  form->story().Mes = 8;
-  Click(form->caption_label(), {10, 10});
-  globals.WaitCount = 0;
-  BoardModel& board = form->board();
+  DesktopGame desktop;
+  desktop.game.story().story_step = 8;
+  Click(desktop.window.caption(), {10, 10});
+  desktop.game.globals().WaitCount = 0;
+  BoardModel& board = desktop.game.board();
   board.Board = PositionFromRows({".21.....", "1.....2.", "........", "22......", "........",
                                   ".1.2.2.2", "2...2...", "......2."});
   board.Score = {12, 3, 9};
-  MoveMouse(form->board_image(), {116 + 23, 116 + 23});
-  Click(form->cursor_image(), {20, 20});
+  MoveMouse(desktop.window.board_image(), {116 + 23, 116 + 23});
+  Click(desktop.window.cursor(), {20, 20});
   StillRunning();
 }
 

@@ -6,6 +6,7 @@
 
 #include "audio_fixtures.h"
 #include "platform/audio_device.h"
+#include "sound/game_sound.h"
 #include "sound/music.h"
 
 namespace pikarin {
@@ -21,7 +22,7 @@ using testing_audio::WaitMs;
 TEST(PlayWaveTest, EmptyNameReturnsZeroWithoutTouchingTheDevice) {
   platform::ResetAudioDeviceForTests();
   EXPECT_EQ(PlayWave("", 0), 0);
-  EXPECT_EQ(GameWavePlayer().PlayWave("", 0), 0);
+  GameSound().PlayEffect("");
   EXPECT_EQ(platform::AudioOpenAttempts(), 0);
 }
 
@@ -48,7 +49,6 @@ TEST(PlayWaveTest, EffectDuringAnotherIsRefusedAndTheFirstPlaysOn) {
   ASSERT_TRUE(disk.Open());
   EXPECT_NE(PlayWave("tou.wav", 0), 0);
   EXPECT_EQ(PlayWave("sd(2).dat", 0), 0);
-  EXPECT_EQ(GameWavePlayer().PlayWave("sd(2).dat", 0), 0);
   WaitMs(700);
   const std::size_t second_start = disk.FramesWritten();
   EXPECT_NE(PlayWave("sd(2).dat", 0), 0);

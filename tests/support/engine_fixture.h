@@ -6,27 +6,24 @@
 #include "board/board_model.h"
 #include "board/board_text.h"
 #include "opponents/opponents.h"
+#include "support/recording_host.h"
+#include "support/recording_sound.h"
 #include "support/recording_view.h"
 
 namespace pikarin {
 
-// Placing sounds land in the same log as the screen calls, so tests see their order.
-class RecordingWavePlayer final : public WavePlayer {
- public:
-  explicit RecordingWavePlayer(std::vector<std::string>& log) : log_(log) {}
-  int PlayWave(std::string_view name, Int mode) override {
-    log_.push_back("sound:" + std::string(name) + "/" + std::to_string(mode));
-    return 1;
-  }
-
- private:
-  std::vector<std::string>& log_;
-};
-
-// A board and the opponents, wired to a recording view, set up as during a match.
+// A board and the opponents, wired to a recording view, host and sound, set up as during a
+// match.
 struct Engine {
-  Engine() { board.ShowMoves = kTrue; }
+  Engine() { board.ShowMoves = true; }
   explicit Engine(const Cells& position) : Engine() { board.Board = position; }
+
+  // Forgets what was logged and counted so far.
+  void ClearLog() {
+    view.log.clear();
+    host.frames = host.yields = host.idle_passes = host.ends = 0;
+    host.sleeps.clear();
+  }
 
   std::vector<std::pair<int, int>> Candidates(Int colour) {
     board.ScanMoves(colour);
@@ -38,9 +35,11 @@ struct Engine {
     return moves;
   }
 
+  // The view, the host and the sound write into one log, so tests see their order.
   RecordingView view;
-  RecordingWavePlayer sound{view.log};
-  BoardModel board{view};
+  RecordingHost host{view.log};
+  RecordingSound sound{view.log};
+  BoardModel board{view, host};
   Opponents opponents{board, sound};
 };
 

@@ -15,9 +15,9 @@ const char* PictureCode(PiecePicture picture) {
   return "?";
 }
 
-std::string Entry(char what, int koma, const std::string& value) {
+std::string Entry(char what, int piece, const std::string& value) {
   std::string entry(1, what);
-  entry += std::to_string(koma);
+  entry += std::to_string(piece);
   entry += '=';
   entry += value;
   return entry;
@@ -25,46 +25,34 @@ std::string Entry(char what, int koma, const std::string& value) {
 
 }  // namespace
 
-void RecordingView::SetPiecePicture(int koma, PiecePicture picture) {
-  pieces[koma].picture = picture;
-  log.push_back(Entry('p', koma, PictureCode(picture)));
+void RecordingView::SetPiecePicture(int piece, PiecePicture picture) {
+  pieces[piece].picture = picture;
+  log.push_back(Entry('p', piece, PictureCode(picture)));
 }
 
-void RecordingView::SetPieceVisible(int koma, bool visible) {
-  pieces[koma].visible = visible;
-  log.push_back(Entry('v', koma, visible ? "1" : "0"));
+void RecordingView::SetPieceVisible(int piece, bool visible) {
+  pieces[piece].visible = visible;
+  log.push_back(Entry('v', piece, visible ? "1" : "0"));
 }
 
-void RecordingView::SetPieceWidth(int koma, int pixels) {
-  pieces[koma].width = pixels;
-  log.push_back(Entry('w', koma, std::to_string(pixels)));
+void RecordingView::SetPieceWidth(int piece, int pixels) {
+  pieces[piece].width = pixels;
+  log.push_back(Entry('w', piece, std::to_string(pixels)));
 }
 
-void RecordingView::SetPieceHeight(int koma, int pixels) {
-  pieces[koma].height = pixels;
-  log.push_back(Entry('h', koma, std::to_string(pixels)));
+void RecordingView::SetPieceHeight(int piece, int pixels) {
+  pieces[piece].height = pixels;
+  log.push_back(Entry('h', piece, std::to_string(pixels)));
 }
 
 void RecordingView::SetScoreCaption(int colour, std::string_view text) {
-  (colour == 1 ? label5 : label6) = std::string(text);
-  log.push_back((colour == 1 ? "l5=" : "l6=") + std::string(text));
+  (colour == 1 ? hero_count : opponent_count) = std::string(text);
+  log.push_back((colour == 1 ? "count1=" : "count2=") + std::string(text));
 }
 
 void RecordingView::SetEnemyNamePlate(std::string_view name) {
-  label8 = std::string(name);
-  log.push_back("l8=" + label8);
-}
-
-void RecordingView::AnimationFrame() {
-  ++frames;
-  log.push_back("frame");
-  if (on_frame) on_frame();
-}
-
-void RecordingView::Yield() {
-  ++yields;
-  log.push_back("yield");
-  if (on_yield) on_yield();
+  opponent_name = std::string(name);
+  log.push_back("name=" + opponent_name);
 }
 
 int RecordingView::VisibleCount() const {

@@ -19,31 +19,19 @@ class RecordingView final : public BoardView {
     int height = 32;
   };
 
-  void SetPiecePicture(int koma, PiecePicture picture) override;
-  void SetPieceVisible(int koma, bool visible) override;
-  void SetPieceWidth(int koma, int pixels) override;
-  void SetPieceHeight(int koma, int pixels) override;
+  void SetPiecePicture(int piece, PiecePicture picture) override;
+  void SetPieceVisible(int piece, bool visible) override;
+  void SetPieceWidth(int piece, int pixels) override;
+  void SetPieceHeight(int piece, int pixels) override;
   void SetScoreCaption(int colour, std::string_view text) override;
   void SetEnemyNamePlate(std::string_view name) override;
-  void AnimationFrame() override;
-  void Yield() override;
 
   int VisibleCount() const;
-  void ClearLog() {
-    log.clear();
-    frames = 0;
-    yields = 0;
-  }
-
-  // Run at every frame and yield, to look at the game's state mid-animation.
-  std::function<void()> on_frame;
-  std::function<void()> on_yield;
 
   Piece pieces[64];
-  std::string label5, label6, label8;
-  int frames = 0;
-  int yields = 0;
-  // "w27=16", "h27=16", "p27=1" (picture: h hint, 1, 2), "v27=1", "frame", "yield", "l5=4", "l8=…"
+  std::string hero_count, opponent_count, opponent_name;
+  // "w27=16", "h27=16", "p27=1" (picture: h hint, 1, 2), "v27=1", "count1=4", "name=…"; a
+  // recording host and sound may write into it too.
   std::vector<std::string> log;
 };
 

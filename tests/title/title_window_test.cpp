@@ -17,6 +17,8 @@
 #include "platform/message_box.h"
 #include "platform/program_end.h"
 #include "screens/title_window.h"
+#include "sound/game_sound.h"
+#include "support/recording_sound.h"
 
 namespace pikarin {
 namespace {
@@ -30,26 +32,15 @@ const QString kGameTitle = QStringLiteral("ぴかりん大冒険");
 class TitleTest : public ::testing::Test {
  protected:
   TitleTest() {
-    form_ = new Form3([this] { OpenMainWindow(); }, Recorder());
+    form_ = new TitleWindow([this] { OpenMainWindow(); }, sound_);
     // The tests move the curtains themselves, tick by tick.
-    form_->timer1().setInterval(24 * 60 * 60 * 1000);
+    form_->curtain_timer().setInterval(24 * 60 * 60 * 1000);
     form_->show();
     // The pointer starts on the left curtain, wherever an earlier test left it.
     MoveTo({40, 40});
   }
   ~TitleTest() override { delete form_.data(); }
 
-  TitleSound Recorder() {
-    return {
-        .play_wave = [this](std::string_view name) { Record("PlayWave", name); },
-        .read_music = [this](std::string_view name) { Record("MTReadFile", name); },
-        .play_music = [this] { Record("MTPlay", ""); },
-        .stop_music = [this] { Record("MTStop", ""); },
-    };
-  }
-  void Record(const char* call, std::string_view argument) {
-    calls_.push_back(std::string(call) + "(" + std::string(argument) + ")");
-  }
   // The calls since the last look.
   Calls TakeCalls() { return std::exchange(calls_, {}); }
 
@@ -86,7 +77,7 @@ class TitleTest : public ::testing::Test {
 
   std::string Shows(const ImageControl* button) const { return button->picture().file(); }
   std::pair<std::string, std::string> Buttons() const {
-    return {Shows(form_->image10()), Shows(form_->image11())};
+    return {Shows(form_->first_button()), Shows(form_->second_button())};
   }
 
   platform::ScopedAssetDir assets_{PIKARIN_ASSET_DIR};
@@ -94,9 +85,10 @@ class TitleTest : public ::testing::Test {
   int program_ends_ = 0;
   platform::ScopedEndHook end_hook_{[this] { ++program_ends_; }};
   Calls calls_;
+  RecordingSound sound_{calls_};
   int main_windows_opened_ = 0;
   QPoint pointer_;
-  QPointer<Form3> form_;
+  QPointer<TitleWindow> form_;
 };
 
 using Pictures = std::pair<std::string, std::string>;
@@ -108,55 +100,56 @@ const Pictures kStoryLit{"word_story_lit.svg", "word_versus.svg"};
 const Pictures kVersusLit{"word_story.svg", "word_versus_lit.svg"};
 
 TEST_F(TitleTest, LoadShowsTheFirstMenuStartsTheTitleMusicOnceAndTheCurtains) {
-  EXPECT_EQ(TakeCalls(), (Calls{"MTReadFile(msensei.mid)", "MTPlay()"}));
+  EXPECT_EQ(TakeCalls(), (Calls{"music:load:msensei.mid", "music:play"}));
   EXPECT_EQ(Buttons(), kFirstMenu);
   EXPECT_EQ(form_->menu_level(), 0);
-  EXPECT_EQ(form_->hover_on_first(), 0);
-  EXPECT_TRUE(form_->timer1().isActive());
+  EXPECT_FALSE(form_->hover_on_first());
+  EXPECT_TRUE(form_->curtain_timer().isActive());
 }
 
 TEST(TitleWindow, IsAFramelessFixedWindowCentredOnTheScreenWithItsTimerAndCloseMark) {
   platform::ScopedAssetDir assets(PIKARIN_ASSET_DIR);
   // The game's own sound calls: with the test's dummy audio driver they must simply go silent.
-  auto* form = new Form3(nullptr);
+  GameSound sound;
+  auto* form = new TitleWindow(nullptr, sound);
   form->show();
   EXPECT_TRUE(form->windowFlags().testFlag(Qt::FramelessWindowHint));
   EXPECT_EQ(form->size(), QSize(500, 229));
   EXPECT_EQ(form->minimumSize(), form->maximumSize());
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_LE((form->frameGeometry().center() - area.center()).manhattanLength(), 1);
-  EXPECT_EQ(form->timer1().interval(), 100);
-  EXPECT_TRUE(form->timer1().isActive());
-  EXPECT_EQ(form->image2()->geometry(), QRect(480, 8, 8, 8));
-  EXPECT_EQ(form->image2()->toolTip(), QStringLiteral("終了します"));
-  EXPECT_EQ(form->image10()->geometry(), QRect(152, 136, 145, 49));
-  EXPECT_EQ(form->image11()->geometry(), QRect(312, 136, 145, 49));
+  EXPECT_EQ(form->curtain_timer().interval(), 100);
+  EXPECT_TRUE(form->curtain_timer().isActive());
+  EXPECT_EQ(form->close_mark()->geometry(), QRect(480, 8, 8, 8));
+  EXPECT_EQ(form->close_mark()->toolTip(), QStringLiteral("終了します"));
+  EXPECT_EQ(form->first_button()->geometry(), QRect(152, 136, 145, 49));
+  EXPECT_EQ(form->second_button()->geometry(), QRect(312, 136, 145, 49));
   delete form;
 }
 
 TEST_F(TitleTest, CurtainsMoveTenPixelsApartEachTickAndStopOutsideTheWindow) {
-  EXPECT_EQ(form_->maku1()->geometry(), QRect(0, 0, 257, 233));
-  EXPECT_EQ(form_->maku2()->geometry(), QRect(256, 0, 313, 233));
+  EXPECT_EQ(form_->left_curtain()->geometry(), QRect(0, 0, 257, 233));
+  EXPECT_EQ(form_->right_curtain()->geometry(), QRect(256, 0, 313, 233));
   for (int tick = 1; tick <= 46; ++tick) {
     SCOPED_TRACE(tick);
     form_->Tick();
-    EXPECT_EQ(form_->maku1()->pos(), QPoint(-10 * tick, 0));
-    EXPECT_EQ(form_->maku2()->pos(), QPoint(256 + 10 * tick, 0));
-    EXPECT_EQ(form_->timer1().isActive(), tick < 46);
+    EXPECT_EQ(form_->left_curtain()->pos(), QPoint(-10 * tick, 0));
+    EXPECT_EQ(form_->right_curtain()->pos(), QPoint(256 + 10 * tick, 0));
+    EXPECT_EQ(form_->curtain_timer().isActive(), tick < 46);
   }
-  EXPECT_EQ(form_->maku1()->geometry().right(), -460 + 256);
-  EXPECT_GE(form_->maku2()->x(), form_->client()->width());
+  EXPECT_EQ(form_->left_curtain()->geometry().right(), -460 + 256);
+  EXPECT_GE(form_->right_curtain()->x(), form_->client()->width());
 }
 
 TEST_F(TitleTest, TheRealTimerOpensTheCurtains) {
-  form_->timer1().setInterval(1);
-  ASSERT_TRUE(QTest::qWaitFor([this] { return !form_->timer1().isActive(); }, 10000));
-  EXPECT_EQ(form_->maku1()->x(), -460);
-  EXPECT_EQ(form_->maku2()->x(), 716);
+  form_->curtain_timer().setInterval(1);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !form_->curtain_timer().isActive(); }, 10000));
+  EXPECT_EQ(form_->left_curtain()->x(), -460);
+  EXPECT_EQ(form_->right_curtain()->x(), 716);
 }
 
 // Whether every pixel of `control` would get the mouse rather than a curtain.
-bool Uncovered(const Form3& form, const QWidget* control) {
+bool Uncovered(const TitleWindow& form, const QWidget* control) {
   const QRect area = control->geometry();
   for (int y = area.top(); y <= area.bottom(); ++y) {
     for (int x = area.left(); x <= area.right(); ++x) {
@@ -172,9 +165,9 @@ TEST_F(TitleTest, ControlsBecomeWhollyUsableOnlyOnceTheCurtainsUncoverThem) {
     const QWidget* control;
     int ticks_to_uncover;
   };
-  const Case cases[] = {{"first button", form_->image10(), 11},
-                        {"second button", form_->image11(), 21},
-                        {"close mark", form_->image2(), 24}};
+  const Case cases[] = {{"first button", form_->first_button(), 11},
+                        {"second button", form_->second_button(), 21},
+                        {"close mark", form_->close_mark(), 24}};
   int ticks = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -189,34 +182,35 @@ TEST_F(TitleTest, ControlsBecomeWhollyUsableOnlyOnceTheCurtainsUncoverThem) {
 TEST_F(TitleTest, ACurtainTakesTheMouseOverWhatItCovers) {
   TakeCalls();
   // Closed curtains: nothing reacts.
-  MoveOver(form_->image10());
-  ClickOn(form_->image10());
-  ClickOn(form_->image11());
-  ClickOn(form_->image2());
+  MoveOver(form_->first_button());
+  ClickOn(form_->first_button());
+  ClickOn(form_->second_button());
+  ClickOn(form_->close_mark());
   EXPECT_EQ(TakeCalls(), Calls{});
   EXPECT_EQ(Buttons(), kFirstMenu);
   EXPECT_TRUE(boxes_.Requests().empty());
 
   // After 10 ticks the left curtain still hides the first button's left edge, not its middle.
   Ticks(10);
-  const QPoint left_edge(form_->image10()->x(), Centre(form_->image10()).y());
+  const QPoint left_edge(form_->first_button()->x(), Centre(form_->first_button()).y());
   MoveTo(left_edge);
   ClickAt(left_edge);
   EXPECT_EQ(TakeCalls(), Calls{});
   EXPECT_EQ(form_->menu_level(), 0);
-  MoveOver(form_->image10());
-  EXPECT_EQ(TakeCalls(), Calls{"PlayWave(sentaku.wav)"});
+  MoveOver(form_->first_button());
+  EXPECT_EQ(TakeCalls(), Calls{"effect:sentaku.wav"});
 
   // After 20 ticks the right curtain still hides the second button's right edge.
   Ticks(10);
-  const QPoint right_edge(form_->image11()->geometry().right(), Centre(form_->image11()).y());
+  const QPoint right_edge(form_->second_button()->geometry().right(),
+                          Centre(form_->second_button()).y());
   MoveTo(right_edge);
   ClickAt(right_edge);
   EXPECT_EQ(TakeCalls(), Calls{});
   EXPECT_TRUE(boxes_.Requests().empty());
   form_->Tick();
   ClickAt(right_edge);
-  EXPECT_EQ(TakeCalls(), Calls{"PlayWave(pi.wav)"});
+  EXPECT_EQ(TakeCalls(), Calls{"effect:pi.wav"});
   EXPECT_EQ(boxes_.Requests().size(), 1u);
 }
 
@@ -230,26 +224,26 @@ TEST_F(TitleTest, HighlightFollowsTheMouseWithASoundOnlyWhenItMoves) {
   // The highlight starts on neither button but counts as being on the second.
   const Step steps[] = {
       {"second", kFirstMenu, {}},
-      {"first", kStartLit, {"PlayWave(sentaku.wav)"}},
+      {"first", kStartLit, {"effect:sentaku.wav"}},
       {"first", kStartLit, {}},
       {"background", kStartLit, {}},
-      {"second", kEndLit, {"PlayWave(sentaku.wav)"}},
+      {"second", kEndLit, {"effect:sentaku.wav"}},
       {"second", kEndLit, {}},
-      {"first", kStartLit, {"PlayWave(sentaku.wav)"}},
-      {"click first", kSecondMenu, {"PlayWave(pi.wav)"}},
-      {"first", kStoryLit, {"PlayWave(sentaku.wav)"}},
-      {"second", kVersusLit, {"PlayWave(sentaku.wav)"}},
+      {"first", kStartLit, {"effect:sentaku.wav"}},
+      {"click first", kSecondMenu, {"effect:pi.wav"}},
+      {"first", kStoryLit, {"effect:sentaku.wav"}},
+      {"second", kVersusLit, {"effect:sentaku.wav"}},
       {"background", kVersusLit, {}},
       {"second", kVersusLit, {}},
-      {"first", kStoryLit, {"PlayWave(sentaku.wav)"}},
+      {"first", kStoryLit, {"effect:sentaku.wav"}},
   };
   for (const Step& step : steps) {
     const std::string action = step.action;
     SCOPED_TRACE(action);
-    if (action == "first") MoveOver(form_->image10());
-    if (action == "second") MoveOver(form_->image11());
+    if (action == "first") MoveOver(form_->first_button());
+    if (action == "second") MoveOver(form_->second_button());
     if (action == "background") MoveTo({40, 40});
-    if (action == "click first") ClickOn(form_->image10());
+    if (action == "click first") ClickOn(form_->first_button());
     EXPECT_EQ(Buttons(), step.shows);
     EXPECT_EQ(TakeCalls(), step.sounds);
   }
@@ -259,53 +253,54 @@ TEST_F(TitleTest, HighlightFollowsTheMouseWithASoundOnlyWhenItMoves) {
 
 TEST_F(TitleTest, StartLeadsToTheSecondMenuWithNothingHighlightedAndNoWayBack) {
   OpenCurtains();
-  MoveOver(form_->image10());
-  ClickOn(form_->image10());
+  MoveOver(form_->first_button());
+  ClickOn(form_->first_button());
   EXPECT_EQ(form_->menu_level(), 1);
-  EXPECT_EQ(form_->hover_on_first(), 0);
+  EXPECT_FALSE(form_->hover_on_first());
   EXPECT_EQ(Buttons(), kSecondMenu);
   // Still over the first button: the next movement highlights the story.
-  MoveOver(form_->image10());
+  MoveOver(form_->first_button());
   EXPECT_EQ(Buttons(), kStoryLit);
-  EXPECT_EQ(TakeCalls(),
-            (Calls{"PlayWave(sentaku.wav)", "PlayWave(pi.wav)", "PlayWave(sentaku.wav)"}));
+  EXPECT_EQ(TakeCalls(), (Calls{"effect:sentaku.wav", "effect:pi.wav", "effect:sentaku.wav"}));
 }
 
 TEST_F(TitleTest, OnlyASingleLeftClickCounts) {
   OpenCurtains();
-  MoveOver(form_->image10());
+  MoveOver(form_->first_button());
   TakeCalls();
-  ClickAt(Centre(form_->image10()), Qt::RightButton);
+  ClickAt(Centre(form_->first_button()), Qt::RightButton);
   EXPECT_EQ(form_->menu_level(), 0);
   // Pressed on the button but let go elsewhere.
-  QTest::mousePress(form_->windowHandle(), Qt::LeftButton, {}, InWindow(Centre(form_->image10())));
+  QTest::mousePress(form_->windowHandle(), Qt::LeftButton, {},
+                    InWindow(Centre(form_->first_button())));
   QTest::mouseRelease(form_->windowHandle(), Qt::LeftButton, {}, InWindow({40, 40}));
   EXPECT_EQ(form_->menu_level(), 0);
   EXPECT_EQ(TakeCalls(), Calls{});
 
   // A double click on start is one click: it must not also choose the story.
-  QTest::mouseDClick(form_->windowHandle(), Qt::LeftButton, {}, InWindow(Centre(form_->image10())));
+  QTest::mouseDClick(form_->windowHandle(), Qt::LeftButton, {},
+                     InWindow(Centre(form_->first_button())));
   EXPECT_EQ(form_->menu_level(), 1);
-  EXPECT_EQ(TakeCalls(), Calls{"PlayWave(pi.wav)"});
+  EXPECT_EQ(TakeCalls(), Calls{"effect:pi.wav"});
   EXPECT_EQ(main_windows_opened_, 0);
   EXPECT_FALSE(form_->unloaded());
 }
 
 TEST_F(TitleTest, VersusModeSaysItIsNotAvailableAsOftenAsAsked) {
   OpenCurtains();
-  ClickOn(form_->image10());
-  MoveOver(form_->image10());
-  MoveOver(form_->image11());
+  ClickOn(form_->first_button());
+  MoveOver(form_->first_button());
+  MoveOver(form_->second_button());
   ASSERT_EQ(Buttons(), kVersusLit);
   TakeCalls();
-  for (int i = 0; i < 3; ++i) ClickOn(form_->image11());
+  for (int i = 0; i < 3; ++i) ClickOn(form_->second_button());
   ASSERT_EQ(boxes_.Requests().size(), 3u);
   for (const auto& request : boxes_.Requests()) {
     EXPECT_EQ(request.text, QStringLiteral("対戦モードは現在利用できません。"));
     EXPECT_EQ(request.title, kGameTitle);
     EXPECT_EQ(request.buttons, MessageButtons::Ok);
   }
-  EXPECT_EQ(TakeCalls(), Calls(3, "PlayWave(pi.wav)"));
+  EXPECT_EQ(TakeCalls(), Calls(3, "effect:pi.wav"));
   EXPECT_EQ(form_->menu_level(), 1);
   EXPECT_EQ(Buttons(), kVersusLit);
   EXPECT_EQ(program_ends_, 0);
@@ -321,13 +316,13 @@ TEST_F(TitleTest, ExitConfirmationFromTheEndButtonAndTheCloseMark) {
     Calls sounds;
   };
   const Case cases[] = {
-      {"end button, No", form_->image11(), MessageAnswer::No, {"PlayWave(pi.wav)"}},
-      {"close mark, No", form_->image2(), MessageAnswer::No, {}},
-      {"end button, Yes", form_->image11(), MessageAnswer::Yes, {"PlayWave(pi.wav)"}},
-      {"close mark, Yes", form_->image2(), MessageAnswer::Yes, {}},
+      {"end button, No", form_->second_button(), MessageAnswer::No, {"effect:pi.wav"}},
+      {"close mark, No", form_->close_mark(), MessageAnswer::No, {}},
+      {"end button, Yes", form_->second_button(), MessageAnswer::Yes, {"effect:pi.wav"}},
+      {"close mark, Yes", form_->close_mark(), MessageAnswer::Yes, {}},
   };
-  MoveOver(form_->image10());
-  MoveOver(form_->image11());
+  MoveOver(form_->first_button());
+  MoveOver(form_->second_button());
   ASSERT_EQ(Buttons(), kEndLit);
   TakeCalls();
   for (const Case& c : cases) {
@@ -374,7 +369,7 @@ class StoryChoiceTest : public TitleTest {
     calls_at_open_ = calls_;
     title_alive_at_open_ = !form_.isNull();
     title_visible_at_open_ = title_alive_at_open_ && form_->isVisible();
-    curtains_moving_at_open_ = title_alive_at_open_ && form_->timer1().isActive();
+    curtains_moving_at_open_ = title_alive_at_open_ && form_->curtain_timer().isActive();
     QApplication::processEvents();
     title_alive_after_yield_ = !form_.isNull();
   }
@@ -389,11 +384,11 @@ TEST_F(StoryChoiceTest, StopsTheMusicUnloadsTheTitleAndOpensTheMainWindowOnce) {
   Ticks(30);  // the story may be chosen while the curtains are still moving
   TakeCalls();
   // The pointer comes onto the button as it clicks.
-  ClickOn(form_->image10());
-  ClickOn(form_->image10());
+  ClickOn(form_->first_button());
+  ClickOn(form_->first_button());
   EXPECT_EQ(main_windows_opened_, 1);
   EXPECT_EQ(calls_at_open_,
-            (Calls{"PlayWave(sentaku.wav)", "PlayWave(pi.wav)", "PlayWave(pi.wav)", "MTStop()"}));
+            (Calls{"effect:sentaku.wav", "effect:pi.wav", "effect:pi.wav", "music:stop"}));
   EXPECT_TRUE(title_alive_at_open_);
   EXPECT_FALSE(title_visible_at_open_);
   EXPECT_FALSE(curtains_moving_at_open_);
@@ -410,22 +405,22 @@ TEST_F(StoryChoiceTest, StopsTheMusicUnloadsTheTitleAndOpensTheMainWindowOnce) {
 
 TEST_F(StoryChoiceTest, AStoryClickDeliveredAfterTheUnloadDoesNothing) {
   OpenCurtains();
-  ClickOn(form_->image10());
-  ClickOn(form_->image10());
+  ClickOn(form_->first_button());
+  ClickOn(form_->first_button());
   ASSERT_FALSE(form_.isNull());
   // Input already on its way to the window when it went.
-  Form3* title = form_.data();
+  TitleWindow* title = form_.data();
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
                     Qt::LeftButton, Qt::NoModifier);
   QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
                       Qt::NoButton, Qt::NoModifier);
-  QWidget* first = title->client()->childAt(Centre(title->image10()));
+  QWidget* first = title->client()->childAt(Centre(title->first_button()));
   ASSERT_NE(first, nullptr);
   QApplication::sendEvent(first, &press);
   QApplication::sendEvent(first, &release);
   EXPECT_EQ(main_windows_opened_, 1);
   EXPECT_EQ(TakeCalls(),
-            (Calls{"PlayWave(sentaku.wav)", "PlayWave(pi.wav)", "PlayWave(pi.wav)", "MTStop()"}));
+            (Calls{"effect:sentaku.wav", "effect:pi.wav", "effect:pi.wav", "music:stop"}));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 
 class AboutWindowTest : public WindowTest {
  protected:
-  AboutWindowTest() { form6_.show(); }
+  AboutWindowTest() { about_window_.show(); }
 
   // Clicks `label` and returns what it opened.
   std::vector<QUrl> LinksOpenedBy(QWidget* label) {
@@ -25,7 +25,7 @@ class AboutWindowTest : public WindowTest {
   }
 
   QLabel* LineReading(const QString& caption) {
-    for (QLabel* label : form6_.findChildren<QLabel*>()) {
+    for (QLabel* label : about_window_.findChildren<QLabel*>()) {
       if (label->text() == caption) return label;
     }
     ADD_FAILURE() << "no line reads " << caption.toStdString();
@@ -42,25 +42,27 @@ class AboutWindowTest : public WindowTest {
   }
 
   // Moves the mouse to `at` of the client area, over whatever lies there.
-  void MoveTo(QPoint at) { MoveMouseOver(form6_.client(), at); }
+  void MoveTo(QPoint at) { MoveMouseOver(about_window_.client(), at); }
 
-  Form6 form6_{&main_window_};
+  AboutWindow about_window_{&main_window_};
 };
 
 TEST_F(AboutWindowTest, EachMarkedLineShowsItsMessageUnderTheGameTitle) {
-  using Note = Form6::Note;
+  using Note = AboutWindow::Note;
   const std::pair<Note, const char*> cases[] = {
-      {Note::Label3,
+      {Note::Thanks,
        "HelpなのにHelpしてなくてごめんなさい。\r必要なのは速度調整だけです。\r"
        "それぞれの環境に合わせてご利用ください。\r「ウェイト設定」からどうぞ"},
-      {Note::Label7, "最高な曲がいっぱい！一度訪れて見るべし！"},
-      {Note::Label10, "自力でも発見可能です。"},
-      {Note::Label17, "大変便利なツールです。開発者必見！"},
-      {Note::Label19, "いや、いや画面せまっくって･･･HelpFileなんて作っても誰も見ないだろうし･･･"},
-      {Note::Label20, "何もあげられないけどHPにお名前と感謝の意を込めて、掲載させてもらいます。"},
+      {Note::MusicPermission, "最高な曲がいっぱい！一度訪れて見るべし！"},
+      {Note::HiddenCommands, "自力でも発見可能です。"},
+      {Note::MusicCredit, "大変便利なツールです。開発者必見！"},
+      {Note::Supplement,
+       "いや、いや画面せまっくって･･･HelpFileなんて作っても誰も見ないだろうし･･･"},
+      {Note::BugReports,
+       "何もあげられないけどHPにお名前と感謝の意を込めて、掲載させてもらいます。"},
   };
   for (const auto& [note, message] : cases) {
-    ClickableLabel* label = form6_.note(note);
+    ClickableLabel* label = about_window_.note(note);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->cursor().shape(), Qt::UpArrowCursor);
     const std::size_t before = boxes_.Requests().size();
@@ -72,7 +74,7 @@ TEST_F(AboutWindowTest, EachMarkedLineShowsItsMessageUnderTheGameTitle) {
     EXPECT_EQ(box.buttons, platform::MessageButtons::Ok);
   }
   EXPECT_EQ(boxes_.Requests().front().text.split(QLatin1Char('\r')).size(), 4);
-  EXPECT_TRUE(form6_.isVisible());
+  EXPECT_TRUE(about_window_.isVisible());
 }
 
 TEST_F(AboutWindowTest, UnmarkedLinesAndPicturesDoNothingWhenClicked) {
@@ -86,14 +88,14 @@ TEST_F(AboutWindowTest, UnmarkedLinesAndPicturesDoNothingWhenClicked) {
     EXPECT_TRUE(opened.empty()) << caption;
   }
   EXPECT_TRUE(boxes_.Requests().empty());
-  EXPECT_TRUE(form6_.isVisible());
+  EXPECT_TRUE(about_window_.isVisible());
 }
 
 TEST_F(AboutWindowTest, LinksTurnBlueUnderTheMouseAndBackOnlyOverTheBareBackground) {
-  LinkLabel* music = form6_.label2();
-  LinkLabel* mail = form6_.label11();
-  LinkLabel* home = form6_.label1();
-  for (const LinkLabel* link : form6_.links()) {
+  LinkLabel* music = about_window_.music_page_link();
+  LinkLabel* mail = about_window_.mail_link();
+  LinkLabel* home = about_window_.home_page_link();
+  for (const LinkLabel* link : about_window_.links()) {
     EXPECT_TRUE(IsBlackAndPlain(link));
     EXPECT_EQ(link->cursor().shape(), Qt::ArrowCursor);
   }
@@ -104,10 +106,10 @@ TEST_F(AboutWindowTest, LinksTurnBlueUnderTheMouseAndBackOnlyOverTheBareBackgrou
   EXPECT_TRUE(IsBlackAndPlain(home));
 
   // Other lines, the pictures, the button and the window border keep it blue.
-  MoveTo(form6_.note(Form6::Note::Label3)->geometry().topLeft() + QPoint(3, 3));
+  MoveTo(about_window_.note(AboutWindow::Note::Thanks)->geometry().topLeft() + QPoint(3, 3));
   MoveTo({Px(960) + 30, Px(4200) + 30});  // the large picture
-  MoveTo(form6_.command1()->geometry().center());
-  MoveMouseOver(&form6_, {1, 200});  // the sizable border
+  MoveTo(about_window_.close_button()->geometry().center());
+  MoveMouseOver(&about_window_, {1, 200});  // the sizable border
   EXPECT_TRUE(IsBlueAndUnderlined(music));
 
   // Going straight from one link to another leaves both blue.
@@ -117,12 +119,12 @@ TEST_F(AboutWindowTest, LinksTurnBlueUnderTheMouseAndBackOnlyOverTheBareBackgrou
 
   // The frames take no mouse: a move over a frame line is a move over the background.
   MoveTo({Px(120) + 1, Px(3000)});
-  for (const LinkLabel* link : form6_.links()) EXPECT_TRUE(IsBlackAndPlain(link));
+  for (const LinkLabel* link : about_window_.links()) EXPECT_TRUE(IsBlackAndPlain(link));
 
   MoveMouseOver(home, {3, 3});
   EXPECT_TRUE(IsBlueAndUnderlined(home));
   MoveTo({Px(7000), Px(7000)});  // bare background below the frames
-  for (const LinkLabel* link : form6_.links()) EXPECT_TRUE(IsBlackAndPlain(link));
+  for (const LinkLabel* link : about_window_.links()) EXPECT_TRUE(IsBlackAndPlain(link));
 }
 
 // The address a link setting of the build stands for.
@@ -136,9 +138,9 @@ QUrl Configured(const char* setting) {
 
 TEST_F(AboutWindowTest, EachLinkShowsAndOpensItsConfiguredAddress) {
   const std::pair<LinkLabel*, const char*> cases[] = {
-      {form6_.label1(), PIKARIN_HOME_PAGE},
-      {form6_.label2(), PIKARIN_MUSIC_PAGE},
-      {form6_.label11(), PIKARIN_CONTACT_MAIL},
+      {about_window_.home_page_link(), PIKARIN_HOME_PAGE},
+      {about_window_.music_page_link(), PIKARIN_MUSIC_PAGE},
+      {about_window_.mail_link(), PIKARIN_CONTACT_MAIL},
   };
   for (const auto& [link, setting] : cases) {
     const QUrl expected = Configured(setting);
@@ -172,13 +174,13 @@ TEST_F(AboutWindowTest, ShippedPagesHaveThePlacesTheLinksPointTo) {
 }
 
 TEST_F(AboutWindowTest, OnlyTheButtonClosesTheWindow) {
-  QTest::keyClick(&form6_, Qt::Key_Escape);
-  EXPECT_FALSE(form6_.close());
-  EXPECT_TRUE(form6_.isVisible());
-  EXPECT_EQ(form6_.command1()->text(), QStringLiteral("おっけいよん"));
-  Click(form6_.command1());
-  EXPECT_FALSE(form6_.isVisible());
-  EXPECT_EQ(form6_.result(), QDialog::Accepted);
+  QTest::keyClick(&about_window_, Qt::Key_Escape);
+  EXPECT_FALSE(about_window_.close());
+  EXPECT_TRUE(about_window_.isVisible());
+  EXPECT_EQ(about_window_.close_button()->text(), QStringLiteral("おっけいよん"));
+  Click(about_window_.close_button());
+  EXPECT_FALSE(about_window_.isVisible());
+  EXPECT_EQ(about_window_.result(), QDialog::Accepted);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace {
 
 class StageSelectTest : public WindowTest {
  protected:
-  Story& story() { return main_window_.story(); }
+  Story& story() { return desktop_.game.story(); }
 };
 
 TEST_F(StageSelectTest, OpensWithOneAndTakesWholeNumbersAsTheNextStep) {
@@ -24,15 +24,15 @@ TEST_F(StageSelectTest, OpensWithOneAndTakesWholeNumbersAsTheNextStep) {
       {"32767", 32767}, {"+5", 5},  {"007", 7},     {"-0", 0},
   };
   for (const Case& c : cases) {
-    story().Mes = 5;
-    Form7 form7(story(), &main_window_);
-    form7.show();
-    EXPECT_EQ(form7.text1()->text(), QStringLiteral("1"));
-    form7.text1()->setText(QString::fromUtf8(c.text));
-    Click(form7.command1());
-    EXPECT_EQ(story().Mes, c.mes) << '"' << c.text << '"';
-    EXPECT_FALSE(form7.isVisible()) << '"' << c.text << '"';
-    EXPECT_EQ(form7.result(), QDialog::Accepted);
+    story().story_step = 5;
+    StageSelectWindow stage_select(story(), &main_window_);
+    stage_select.show();
+    EXPECT_EQ(stage_select.step_field()->text(), QStringLiteral("1"));
+    stage_select.step_field()->setText(QString::fromUtf8(c.text));
+    Click(stage_select.ok_button());
+    EXPECT_EQ(story().story_step, c.mes) << '"' << c.text << '"';
+    EXPECT_FALSE(stage_select.isVisible()) << '"' << c.text << '"';
+    EXPECT_EQ(stage_select.result(), QDialog::Accepted);
   }
   EXPECT_EQ(beeps_.Count(), 0);
 }
@@ -43,48 +43,49 @@ TEST_F(StageSelectTest, RefusesAnythingElseWithABeepAndTheTextSelected) {
       "12a", "-", "1 2", "0x10", "１２",  // full-width digits are not our digits
   };
   for (const char* text : refused) {
-    story().Mes = 5;
-    Form7 form7(story(), &main_window_);
-    form7.show();
+    story().story_step = 5;
+    StageSelectWindow stage_select(story(), &main_window_);
+    stage_select.show();
     const int beeps = beeps_.Count();
-    form7.text1()->setText(QString::fromUtf8(text));
-    form7.text1()->deselect();
-    Click(form7.command1());
+    stage_select.step_field()->setText(QString::fromUtf8(text));
+    stage_select.step_field()->deselect();
+    Click(stage_select.ok_button());
     EXPECT_EQ(beeps_.Count(), beeps + 1) << '"' << text << '"';
-    EXPECT_EQ(story().Mes, 5) << '"' << text << '"';
-    EXPECT_TRUE(form7.isVisible()) << '"' << text << '"';
-    EXPECT_EQ(form7.text1()->selectedText(), QString::fromUtf8(text)) << '"' << text << '"';
-    EXPECT_EQ(form7.text1()->text(), QString::fromUtf8(text));
+    EXPECT_EQ(story().story_step, 5) << '"' << text << '"';
+    EXPECT_TRUE(stage_select.isVisible()) << '"' << text << '"';
+    EXPECT_EQ(stage_select.step_field()->selectedText(), QString::fromUtf8(text))
+        << '"' << text << '"';
+    EXPECT_EQ(stage_select.step_field()->text(), QString::fromUtf8(text));
   }
 }
 
 TEST_F(StageSelectTest, AfterARefusalTypingReplacesTheTextAndEnterTakesIt) {
-  story().Mes = 5;
-  Form7 form7(story(), &main_window_);
+  story().story_step = 5;
+  StageSelectWindow stage_select(story(), &main_window_);
   bool checked = false;
   QTimer::singleShot(0, [&] {
-    QLineEdit* field = form7.text1();
+    QLineEdit* field = stage_select.step_field();
     // The initial "1" is selected as the window opens: typing replaces it.
     QTest::keyClicks(field, "2x");
-    Click(form7.command1());
-    checked = form7.isVisible() && field->selectedText() == QStringLiteral("2x");
+    Click(stage_select.ok_button());
+    checked = stage_select.isVisible() && field->selectedText() == QStringLiteral("2x");
     QTest::keyClicks(field, "23");
     QTest::keyClick(field, Qt::Key_Return);
   });
-  EXPECT_EQ(form7.exec(), QDialog::Accepted);
+  EXPECT_EQ(stage_select.exec(), QDialog::Accepted);
   EXPECT_TRUE(checked);
   EXPECT_EQ(beeps_.Count(), 1);
-  EXPECT_EQ(story().Mes, 23);
+  EXPECT_EQ(story().story_step, 23);
 }
 
 TEST_F(StageSelectTest, OnlyTheButtonClosesTheWindow) {
-  story().Mes = 5;
-  Form7 form7(story(), &main_window_);
-  form7.show();
-  QTest::keyClick(&form7, Qt::Key_Escape);
-  EXPECT_FALSE(form7.close());
-  EXPECT_TRUE(form7.isVisible());
-  EXPECT_EQ(story().Mes, 5);
+  story().story_step = 5;
+  StageSelectWindow stage_select(story(), &main_window_);
+  stage_select.show();
+  QTest::keyClick(&stage_select, Qt::Key_Escape);
+  EXPECT_FALSE(stage_select.close());
+  EXPECT_TRUE(stage_select.isVisible());
+  EXPECT_EQ(story().story_step, 5);
 }
 
 }  // namespace

@@ -20,9 +20,6 @@ QColor PixelAt(QWidget* window, QPoint at) {
   return window->grab().toImage().pixelColor(at);
 }
 
-WindowTest::WindowTest() {
-  platform::RegisterFontSubstitutions();
-  main_window_.show();
-}
+WindowTest::WindowTest() = default;
 
 }  // namespace pikarin

@@ -9,6 +9,7 @@
 #include "platform/assets.h"
 #include "platform/message_box.h"
 #include "screens/main_window.h"
+#include "support/desktop_game.h"
 
 namespace pikarin {
 
@@ -24,7 +25,7 @@ void MoveMouseOver(QWidget* widget, QPoint at);
 // The colour of the pixel at `at` of a window drawn as it would be shown.
 QColor PixelAt(QWidget* window, QPoint at);
 
-// The small windows on the game's own pictures and fonts, over a real main window, with
+// The small windows on the game's own pictures and fonts, over the real main window, with
 // message boxes answered by the test and beeps counted.
 class WindowTest : public ::testing::Test {
  protected:
@@ -33,8 +34,9 @@ class WindowTest : public ::testing::Test {
   platform::ScopedAssetDir assets_{PIKARIN_ASSET_DIR};
   platform::ScriptedMessageBoxes boxes_;
   platform::ScopedBeepCounter beeps_;
-  GameGlobals globals_;
-  Form1 main_window_{globals_};
+  DesktopGame desktop_;
+  MainWindow& main_window_ = desktop_.window;
+  GameGlobals& globals_ = desktop_.game.globals();
 };
 
 }  // namespace pikarin

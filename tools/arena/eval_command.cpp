@@ -6,7 +6,7 @@
 #include "board/board_text.h"
 #include "commands.h"
 #include "json_text.h"
-#include "opponents/opponents.h"
+#include "opponent_choice.h"
 
 namespace pikarin {
 namespace {
@@ -15,39 +15,6 @@ std::optional<Int> ParseColour(const std::string& text) {
   if (text == "1") return kPlayer;
   if (text == "2") return kCpu;
   return std::nullopt;
-}
-
-// A board in the state a match leaves it: moves shown, match running.
-struct Table {
-  explicit Table(const Cells& position) {
-    board.Board = position;
-    board.ShowMoves = kTrue;
-  }
-  NullBoardView view;
-  SilentWavePlayer sound;
-  BoardModel board{view};
-  Opponents opponents{board, sound};
-};
-
-// The square that `stage`'s routine plays from `position`.
-std::pair<int, int> ChoiceOf(Int stage, const Cells& position, Int colour) {
-  Table table(position);
-  table.board.ScanMoves(colour);
-  table.opponents.PlayStage(stage, colour);
-  for (int x = 1; x <= 8; ++x) {
-    for (int y = 1; y <= 8; ++y) {
-      if (position(x, y) == kEmpty && table.board.Board(x, y) != kEmpty) return {x, y};
-    }
-  }
-  return {0, 0};
-}
-
-std::string EvaluationBlock(const Cells& position, Int colour) {
-  Table table(position);
-  table.opponents.BestMoveMode = kTrue;
-  table.board.ScanMoves(colour);
-  table.opponents.CpuMove4(colour);
-  return table.opponents.EvaluationText;
 }
 
 }  // namespace
@@ -80,7 +47,7 @@ int RunEval(const std::vector<std::string>& args, std::istream& in, std::ostream
     return 2;
   }
 
-  Table table(position);
+  OpponentTable table(position);
   table.board.ScanMoves(colour);
   const int count = table.board.MoveCount;
   std::ostringstream moves;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <iostream>
 #include <map>
@@ -7,7 +8,8 @@
 #include <sstream>
 
 #include "commands.h"
-#include "opponents/opponents.h"
+#include "match/match_flow.h"
+#include "opponent_choice.h"
 
 namespace pikarin {
 namespace {
@@ -31,12 +33,16 @@ struct Opening {
   Int to_move = kPlayer;
 };
 
-class Game {
+// One game between two players, played through the game's own match flow on no screen, with
+// an instant host and no sound. There is no computer side (stage 0): every move is played as
+// the hero plays his, on the square the player to move chooses, and the flow handles the
+// passes and the end of the game as in the story's matches.
+class ArenaGame final : public MatchScreen {
  public:
-  Game(const Opening& opening, std::mt19937& rng) : rng_(rng) {
+  ArenaGame(const Opening& opening, std::mt19937& rng) : rng_(rng) {
     board_.Board = opening.cells;
     board_.Turn = opening.to_move;
-    board_.ShowMoves = kTrue;
+    board_.ShowMoves = true;
     board_.Score = {0, 0, 0};
     for (int x = 1; x <= 8; ++x) {
       for (int y = 1; y <= 8; ++y) {
@@ -46,49 +52,57 @@ class Game {
     }
   }
 
-  // Scans for the side to move, passing it to the other side when it has no move.
-  // False when neither side can move: the game is over.
-  bool PrepareTurn() {
-    board_.ScanMoves(board_.Turn);
-    if (board_.MoveCount > 0) return true;
-    board_.ScanMoves(Other(board_.Turn));
-    if (board_.MoveCount == 0) return false;
-    board_.Turn = Other(board_.Turn);
-    return true;
-  }
-
+  // The side to move plays; the flow then passes for a side that cannot move, or ends the game.
   void Play(const Player& player) {
     const Int colour = board_.Turn;
+    board_.ScanMoves(colour);
     if (player.stage == 0) {
       std::uniform_int_distribution<int> pick(1, board_.MoveCount);
       const auto at = static_cast<std::size_t>(pick(rng_));
-      const Int x = board_.MoveX[at];
-      const Int y = board_.MoveY[at];
-      board_.CountFlips(x, y, colour);
-      board_.PutStone(x, y, colour);
-      board_.FlipStones(x, y, colour);
+      match_.SquareX = board_.MoveX[at];
+      match_.SquareY = board_.MoveY[at];
     } else {
-      opponents_.PlayStage(player.stage, colour);
-      opponents_.EvaluationText.clear();
+      const auto [x, y] = ChoiceOf(player.stage, board_.Board, colour);
+      match_.SquareX = static_cast<Int>(x);
+      match_.SquareY = static_cast<Int>(y);
     }
-    board_.UpdateScore(colour);
-    board_.Turn = Other(colour);
+    match_.PlayerMove();
   }
 
+  bool Over() const { return board_.MatchOver; }
   Opening Position() const { return {board_.Board, board_.Turn}; }
-  Int Score(Int colour) const { return board_.Score[static_cast<std::size_t>(colour)]; }
+  // The counts the game was judged on.
+  Int Score(Int colour) const { return final_score_[static_cast<std::size_t>(colour)]; }
 
  private:
+  // The flow shows the result of the game one of these two ways; the board is reset after.
+  void ShowGameOver() override { final_score_ = board_.Score; }
+  void SetWinPictureVisible(bool visible) override {
+    if (visible) final_score_ = board_.Score;
+  }
+  void ShowTurn(Int, std::string_view) override {}
+  void ShowCursorAt(int, int) override {}
+  void HideCursor() override {}
+  void SetPassPictureVisible(bool) override {}
+  void MovePassPicture(int, int) override {}
+  void SetWinPictureTop(int) override {}
+  void SetWinPictureLeft(int) override {}
+
   std::mt19937& rng_;
   NullBoardView view_;
-  SilentWavePlayer sound_;
-  BoardModel board_{view_};
+  InstantHost host_;
+  SilentSound sound_;
+  GameGlobals globals_;  // stage 0: no computer side
+  BoardModel board_{view_, host_};
   Opponents opponents_{board_, sound_};
+  MatchFlow match_{board_, opponents_, globals_, *this, host_, sound_};
+  std::array<Int, 3> final_score_{};
 };
 
 Opening StartingPosition() {
   NullBoardView view;
-  BoardModel board(view);
+  InstantHost host;
+  BoardModel board(view, host);
   board.NewBoard();
   return {board.Board, board.Turn};
 }
@@ -97,13 +111,13 @@ Opening StartingPosition() {
 Opening RandomOpening(int plies, std::mt19937& rng) {
   const Player random{0, "random"};
   for (;;) {
-    Game game(StartingPosition(), rng);
+    ArenaGame game(StartingPosition(), rng);
     int played = 0;
-    while (played < plies && game.PrepareTurn()) {
+    while (played < plies && !game.Over()) {
       game.Play(random);
       ++played;
     }
-    if (played == plies && game.PrepareTurn()) return game.Position();
+    if (played == plies && !game.Over()) return game.Position();
   }
 }
 
@@ -193,8 +207,8 @@ int RunMatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
       if (a == b) continue;
       for (const Opening& start : starts) {
         // a plays colour 1 here; the pairing (b, a) gives a the other colour.
-        Game game(start, rng);
-        while (game.PrepareTurn()) {
+        ArenaGame game(start, rng);
+        while (!game.Over()) {
           const Int colour = game.Position().to_move;
           game.Play(colour == kPlayer ? players[a] : players[b]);
         }

@@ -170,7 +170,7 @@ def shadow(x, y, rx, ry, colour='#000000', opacity='0.25'):
     return ellipse(x, y, rx, ry, fill=colour, opacity=opacity)
 
 
-# ---------------------------------------------------------------- castle (Picture2, Picture3)
+# ---------------------------------------------------------------- the castle, by night and by lightning
 
 CASTLE_NIGHT = dict(rock='#4A4F6A', rockS='#2E3A6E', rockH='#62688A', wall='#5E6386', wallS='#3C4268',
                     roof='#2F5A2A', roofS='#1E3D1B', drip='#4E8A3A', window='#DDF58A', door='#0E1226',
@@ -772,8 +772,8 @@ CASTLE_AT = (540, 300, 0.34)
 
 
 def brother_scene(mood, weather):
-    """Picture11 (dusk: he speaks and points the way to the castle), Picture8 (rain, eyes closed),
-    Picture9 (the same under a flash)."""
+    """The wounded brother (dusk: he speaks and points the way to the castle), his death (rain,
+    eyes closed), and the same under a flash."""
     e = dict(dusk=DUSK, rain=RAIN, flash=FLASH)[weather]
     dusk = weather == 'dusk'
     svg = Svg(645, 483)
@@ -1034,23 +1034,23 @@ def picture_sunset():
 
 
 PICTURES = [
-    ('story_castle_night.svg', lambda: picture_castle(False), 'Picture2, story steps 0-4'),
-    ('story_castle_lightning.svg', lambda: picture_castle(True), 'Picture3, story steps 0 and 3 (flash)'),
-    ('story_hero_dawn_hill.svg', picture_dawn_hill, 'Picture4, story step 5'),
-    ('story_hero_name.svg', picture_hero_name, 'Picture5, story steps 6-7'),
-    ('story_hero_beaten_moulds.svg', picture_beaten_moulds, 'Picture6, story steps 9 and 11'),
-    ('story_baron_looming.svg', picture_baron_looming, 'Picture7, story step 10'),
-    ('story_victory_over_baron.svg', picture_victory, 'Picture13, story step 13'),
-    ('story_king_sends_assassin.svg', picture_king_sends, 'Picture14, story step 14'),
-    ('story_king_grinning.svg', picture_king_grinning, 'Picture15, story step 15'),
-    ('story_king_knowing.svg', picture_king_knowing, 'Picture16, story step 16'),
-    ('story_brother_wounded.svg', lambda: brother_scene('weak', 'dusk'), 'Picture11, story steps 18, 19 and 22'),
-    ('story_brother_rain.svg', lambda: brother_scene('closed', 'rain'), 'Picture8, story step 20'),
+    ('story_castle_night.svg', lambda: picture_castle(False), 'story steps 0-4'),
+    ('story_castle_lightning.svg', lambda: picture_castle(True), 'story steps 0 and 3 (flash)'),
+    ('story_hero_dawn_hill.svg', picture_dawn_hill, 'story step 5'),
+    ('story_hero_name.svg', picture_hero_name, 'story steps 6-7'),
+    ('story_hero_beaten_moulds.svg', picture_beaten_moulds, 'story steps 9 and 11'),
+    ('story_baron_looming.svg', picture_baron_looming, 'story step 10'),
+    ('story_victory_over_baron.svg', picture_victory, 'story step 13'),
+    ('story_king_sends_assassin.svg', picture_king_sends, 'story step 14'),
+    ('story_king_grinning.svg', picture_king_grinning, 'story step 15'),
+    ('story_king_knowing.svg', picture_king_knowing, 'story step 16'),
+    ('story_brother_wounded.svg', lambda: brother_scene('weak', 'dusk'), 'story steps 18, 19 and 22'),
+    ('story_brother_rain.svg', lambda: brother_scene('closed', 'rain'), 'story step 20'),
     ('story_brother_rain_lightning.svg', lambda: brother_scene('closed', 'flash'),
-     'Picture9, story step 21 (flash)'),
-    ('story_grave_grey_sky.svg', picture_grave, 'Picture10, story step 21'),
-    ('story_world_saved.svg', picture_world_saved, 'Picture12, story steps 24-27'),
-    ('story_hero_sunset.svg', picture_sunset, 'Picture17, story steps 28-35'),
+     'story step 21 (flash)'),
+    ('story_grave_grey_sky.svg', picture_grave, 'story step 21'),
+    ('story_world_saved.svg', picture_world_saved, 'story steps 24-27'),
+    ('story_hero_sunset.svg', picture_sunset, 'story steps 28-35'),
 ]
 
 
@@ -1066,7 +1066,7 @@ def main():
     if not only:
         with open(os.path.join(out, 'story.list'), 'w', encoding='utf-8') as fh:
             fh.write('# Story pictures, shown from the top-left corner of the story screen: '
-                     '`file W H  # holder, story steps`.\n')
+                     '`file W H  # story steps`.\n')
             fh.write('# Drawn by tools/art/story/make_story.py; edit the generator, not these files.\n')
             fh.write('\n'.join(lines) + '\n')
 

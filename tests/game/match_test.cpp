@@ -1,0 +1,132 @@
+// Matches on fakes: the turn loop, passes, the ends of a match, all in milliseconds.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "fake_game.h"
+
+namespace pikarin {
+namespace {
+
+class Match : public ::testing::Test {
+ protected:
+  Match() {
+    fake_.RunStep(8);
+    fake_.game.globals().WaitCount = 0;
+    fake_.ClearLog();
+  }
+  // The square the final opponent's rules rate best for the hero: the move he plays.
+  std::pair<Int, Int> HeroChoice() {
+    Opponents& opponents = fake_.game.opponents();
+    BoardModel& board = fake_.game.board();
+    const Cells before = board.Board;
+    opponents.BestMoveMode = true;
+    board.ScanMoves(kPlayer);
+    const Int count = board.MoveCount;
+    const auto first = std::pair{board.MoveX[1], board.MoveY[1]};
+    opponents.EvaluationText.clear();
+    opponents.CpuMove4(kPlayer);
+    opponents.BestMoveMode = false;
+    EXPECT_EQ(board.Board, before);
+    // The block's first line names the best square: "(x,y) 値v".
+    const std::string& block = opponents.EvaluationText;
+    const auto open = block.find('(', 17);
+    if (count == 0 || open == std::string::npos) return first;
+    return {static_cast<Int>(block[open + 1] - '0'), static_cast<Int>(block[open + 3] - '0')};
+  }
+
+  FakeGame fake_;
+};
+
+// The whole first match by clicks, until the story goes on by itself.
+TEST_F(Match, AWholeMatchAgainstTheCaptainLeadsToTheNextStep) {
+  int moves = 0;
+  while (!fake_.story_screen.story_screen_visible && moves < 64) {
+    const auto [x, y] = HeroChoice();
+    fake_.Click(x, y);
+    ++moves;
+  }
+  EXPECT_GE(moves, 10);
+  EXPECT_EQ(fake_.With("gameover"), std::vector<std::string>{}) << "the hero lost";
+  EXPECT_EQ(fake_.With("win:"),
+            (std::vector<std::string>{"win:on", "win:top:150", "win:left:150", "win:off"}));
+  EXPECT_EQ(fake_.game.story().story_step, 10);
+  EXPECT_EQ(fake_.story_screen.picture, StoryPicture::HeroBeatenMoulds);
+  EXPECT_EQ(fake_.Position(),
+            "........\n........\n........\n...21...\n...12...\n........\n........\n........\n");
+}
+
+// A legal click: the move, the thinking line, the wait of WaitCount + 1 passes, the reply, and
+// the turn line back with the player.
+TEST_F(Match, LegalClickPlaysTheMoveThenTheReplyAfterTheWait) {
+  fake_.game.globals().WaitCount = 2;
+  fake_.Click(3, 4);
+  EXPECT_EQ(fake_.Position(),
+            "........\n........\n....2...\n..112...\n...12...\n........\n........\n........\n");
+  std::vector<std::string> outline;
+  for (const std::string& entry : fake_.log) {
+    if (entry != "frame" && entry != "yield") outline.push_back(entry);
+  }
+  EXPECT_EQ(outline, (std::vector<std::string>{"effect:tou.wav", "turn:2:カビ隊長思考中・・・",
+                                               "idle", "idle", "idle", "effect:sd(2).dat",
+                                               "turn:1:ぴかりん思考中・・・"}));
+  EXPECT_FALSE(fake_.game.board().Busy);
+  EXPECT_EQ(fake_.game.board().Turn, kPlayer);
+}
+
+// The computer cannot move after the player's move: the pass notice — half a second where it
+// waits, then in view with its jingle for a second — and the player moves again; the turn line
+// never left him.
+TEST_F(Match, ComputerPassesAndThePlayerMovesAgain) {
+  fake_.SetPosition(
+      "...2....\n...2..21\n2.....2.\n.2...2..\n......2.\n.222....\n...2.2..\n2...21.2\n");
+  fake_.Click(4, 8);
+  std::vector<std::string> outline;
+  for (const std::string& entry : fake_.log) {
+    if (entry != "frame") outline.push_back(entry);
+  }
+  EXPECT_EQ(outline,
+            (std::vector<std::string>{"effect:tou.wav", "yield", "pass:on", "sleep:500", "yield",
+                                      "pass:at:256,200", "effect:pass1.wav", "sleep:1000", "yield",
+                                      "pass:off", "yield", "yield"}));
+  EXPECT_EQ(fake_.game.board().Turn, kPlayer);
+  EXPECT_EQ(fake_.game.globals().PassFlag, (std::array<bool, 3>{}));
+}
+
+// The player cannot move after the computer's: the computer moves again after a second wait.
+TEST_F(Match, PlayerPassesAndTheComputerMovesAgain) {
+  fake_.game.globals().WaitCount = 4;
+  fake_.SetPosition(
+      ".1....2.\n.12.....\n2.....1.\n..2....2\n....22..\n2...2..1\n........\n.2..1...\n");
+  fake_.Click(4, 2);
+  EXPECT_EQ(fake_.host.idle_passes, 2 * 5);
+  EXPECT_EQ(fake_.With("effect:"),
+            (std::vector<std::string>{"effect:tou.wav", "effect:sd(2).dat", "effect:pass1.wav",
+                                      "effect:sd(2).dat"}));
+  EXPECT_EQ(fake_.game.board().Turn, kPlayer);
+  EXPECT_EQ(fake_.game.globals().PassFlag, (std::array<bool, 3>{}));
+}
+
+// A new wait chosen while the computer waits counts from its next reply on.
+TEST_F(Match, TheWaitUnderWayKeepsItsLength) {
+  fake_.game.globals().WaitCount = 30;
+  fake_.host.on_idle = [&] { fake_.game.globals().WaitCount = 0; };
+  fake_.Click(3, 4);
+  EXPECT_EQ(fake_.host.idle_passes, 31);
+}
+
+// A lost match: the game-over window, which ends the program; no win picture, no story.
+TEST_F(Match, LostMatchShowsGameOverAndEnds) {
+  // The hero fills the last square, turning a row, and has 8 pieces against 56.
+  fake_.SetPosition(
+      "1222222.\n22222222\n22222222\n22222222\n22222222\n22222222\n22222222\n22222222\n");
+  fake_.host.on_end = [] { throw std::runtime_error("the program ended"); };
+  EXPECT_THROW(fake_.Click(8, 1), std::runtime_error);
+  EXPECT_EQ(fake_.With("gameover"), (std::vector<std::string>{"gameover"}));
+  EXPECT_EQ(fake_.log.back(), "end");
+  EXPECT_TRUE(fake_.With("win:").empty());
+  EXPECT_EQ(fake_.game.story().story_step, 9) << "the story does not go on";
+}
+
+}  // namespace
+}  // namespace pikarin

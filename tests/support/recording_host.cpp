@@ -1,0 +1,34 @@
+#include "support/recording_host.h"
+
+namespace pikarin {
+
+void RecordingHost::Yield() {
+  ++yields;
+  log_.push_back("yield");
+  if (on_yield) on_yield();
+}
+
+void RecordingHost::AnimationFrame() {
+  ++frames;
+  log_.push_back("frame");
+  if (on_frame) on_frame();
+}
+
+void RecordingHost::IdlePass() {
+  ++idle_passes;
+  log_.push_back("idle");
+  if (on_idle) on_idle();
+}
+
+void RecordingHost::Sleep(std::int32_t ms) {
+  sleeps.push_back(ms);
+  log_.push_back("sleep:" + std::to_string(ms));
+}
+
+void RecordingHost::EndProgram() {
+  ++ends;
+  log_.push_back("end");
+  if (on_end) on_end();
+}
+
+}  // namespace pikarin

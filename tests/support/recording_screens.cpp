@@ -1,0 +1,105 @@
+#include "support/recording_screens.h"
+
+#include <array>
+
+namespace pikarin {
+
+std::string_view NameOf(StoryPicture picture) {
+  static constexpr std::array<std::string_view, 17> kNames = {"None",
+                                                              "CastleNight",
+                                                              "CastleLightning",
+                                                              "HeroDawnHill",
+                                                              "HeroName",
+                                                              "HeroBeatenMoulds",
+                                                              "BaronLooming",
+                                                              "VictoryOverBaron",
+                                                              "KingSendsAssassin",
+                                                              "KingGrinning",
+                                                              "KingKnowing",
+                                                              "BrotherWounded",
+                                                              "BrotherRain",
+                                                              "BrotherRainLightning",
+                                                              "GraveGreySky",
+                                                              "WorldSaved",
+                                                              "HeroSunset"};
+  return kNames[static_cast<std::size_t>(picture)];
+}
+
+void RecordingStoryScreen::ShowStoryPicture(StoryPicture shown) {
+  picture = shown;
+  log_.push_back("picture:" + std::string(NameOf(shown)));
+}
+
+void RecordingStoryScreen::SetCaption(std::string_view text) {
+  caption = std::string(text);
+  log_.push_back("caption:" + caption);
+}
+
+void RecordingStoryScreen::SetCaptionVisible(bool visible) {
+  log_.push_back(visible ? "caption:on" : "caption:off");
+}
+
+void RecordingStoryScreen::SetStoryScreenVisible(bool visible) {
+  story_screen_visible = visible;
+  log_.push_back(visible ? "screen:on" : "screen:off");
+}
+
+void RecordingStoryScreen::SetStandardWindowSize() {
+  log_.push_back("size");
+}
+
+void RecordingStoryScreen::CopyMatchPictures(int match) {
+  log_.push_back("pictures:" + std::to_string(match));
+}
+
+void RecordingStoryScreen::PlaceFightPicture(int top, int left, int width, int height) {
+  log_.push_back("fight:" + std::to_string(top) + "," + std::to_string(left) + "," +
+                 std::to_string(width) + "x" + std::to_string(height));
+}
+
+void RecordingStoryScreen::SetFightPictureVisible(bool visible) {
+  log_.push_back(visible ? "fight:on" : "fight:off");
+}
+
+void RecordingStoryScreen::SetCaptionPointer(int phase) {
+  log_.push_back("pointer:" + std::to_string(phase));
+}
+
+void RecordingMatchScreen::ShowTurn(Int colour, std::string_view caption) {
+  turn_line = std::string(caption);
+  log_.push_back("turn:" + std::to_string(colour) + ":" + turn_line);
+}
+
+void RecordingMatchScreen::ShowCursorAt(int left, int top) {
+  log_.push_back("cursor:" + std::to_string(left) + "," + std::to_string(top));
+}
+
+void RecordingMatchScreen::HideCursor() {
+  log_.push_back("cursor:off");
+}
+
+void RecordingMatchScreen::SetPassPictureVisible(bool visible) {
+  log_.push_back(visible ? "pass:on" : "pass:off");
+}
+
+void RecordingMatchScreen::MovePassPicture(int top, int left) {
+  log_.push_back("pass:at:" + std::to_string(top) + "," + std::to_string(left));
+}
+
+void RecordingMatchScreen::SetWinPictureVisible(bool visible) {
+  log_.push_back(visible ? "win:on" : "win:off");
+}
+
+void RecordingMatchScreen::SetWinPictureTop(int top) {
+  log_.push_back("win:top:" + std::to_string(top));
+}
+
+void RecordingMatchScreen::SetWinPictureLeft(int left) {
+  log_.push_back("win:left:" + std::to_string(left));
+}
+
+void RecordingMatchScreen::ShowGameOver() {
+  log_.push_back("gameover");
+}
+
+}  // namespace pikarin

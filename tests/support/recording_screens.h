@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "match/match_screen.h"
+#include "story/story_screen.h"
+
+namespace pikarin {
+
+// The name of a story picture, as the recording screens write it ("CastleNight").
+std::string_view NameOf(StoryPicture picture);
+
+// A story screen that writes down what it is asked to do: "picture:CastleNight",
+// "caption:…", "caption:on", "screen:off", "size", "pictures:4", "fight:272,200,40x12",
+// "fight:on", "pointer:1".
+class RecordingStoryScreen final : public StoryScreen {
+ public:
+  explicit RecordingStoryScreen(std::vector<std::string>& log) : log_(log) {}
+
+  void ShowStoryPicture(StoryPicture picture) override;
+  void SetCaption(std::string_view caption) override;
+  void SetCaptionVisible(bool visible) override;
+  void SetStoryScreenVisible(bool visible) override;
+  void SetStandardWindowSize() override;
+  void CopyMatchPictures(int match) override;
+  void PlaceFightPicture(int top, int left, int width, int height) override;
+  void SetFightPictureVisible(bool visible) override;
+  void SetCaptionPointer(int phase) override;
+
+  // What a window would show now.
+  StoryPicture picture = StoryPicture::None;
+  std::string caption;
+  bool story_screen_visible = true;
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+// A match screen that writes down what it is asked to do: "turn:2:カビ隊長思考中・・・",
+// "cursor:163,164", "cursor:off", "pass:on", "pass:at:256,200", "pass:off", "win:on",
+// "win:top:150", "win:left:150", "win:off", "gameover".
+class RecordingMatchScreen final : public MatchScreen {
+ public:
+  explicit RecordingMatchScreen(std::vector<std::string>& log) : log_(log) {}
+
+  void ShowTurn(Int colour, std::string_view caption) override;
+  void ShowCursorAt(int left, int top) override;
+  void HideCursor() override;
+  void SetPassPictureVisible(bool visible) override;
+  void MovePassPicture(int top, int left) override;
+  void SetWinPictureVisible(bool visible) override;
+  void SetWinPictureTop(int top) override;
+  void SetWinPictureLeft(int left) override;
+  void ShowGameOver() override;
+
+  std::string turn_line;
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+}  // namespace pikarin
