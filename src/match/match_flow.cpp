@@ -1,5 +1,6 @@
 #include "match/match_flow.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -23,10 +24,35 @@ void MatchFlow::MouseMove(float x_twips, float y_twips) {
   SquareX = SquareAt(x_twips);
   SquareY = SquareAt(y_twips);
   if (OnBoard(SquareX, SquareY)) {
-    screen_.ShowCursorAt(117 + 46 * (SquareX - 1), 118 + 46 * (SquareY - 1));
+    ShowCursorOn(SquareX, SquareY);
   } else {
     screen_.HideCursor();
   }
+}
+
+void MatchFlow::MoveCursorBy(int dx, int dy) {
+  if (board_.Busy) return;
+  if (!CursorOnBoard()) {
+    ShowCursorOn(last_x_, last_y_);
+    return;
+  }
+  ShowCursorOn(static_cast<Int>(std::clamp(SquareX + dx, 1, 8)),
+               static_cast<Int>(std::clamp(SquareY + dy, 1, 8)));
+}
+
+void MatchFlow::MoveCursorTo(Int x, Int y) {
+  if (board_.Busy || !OnBoard(x, y)) return;
+  ShowCursorOn(x, y);
+}
+
+bool MatchFlow::CursorOnBoard() const {
+  return OnBoard(SquareX, SquareY);
+}
+
+void MatchFlow::ShowCursorOn(Int x, Int y) {
+  SquareX = last_x_ = x;
+  SquareY = last_y_ = y;
+  screen_.ShowCursorAt(117 + 46 * (x - 1), 118 + 46 * (y - 1));
 }
 
 void MatchFlow::MouseDown(int button) {

@@ -40,6 +40,15 @@ class MatchFlow {
   void MouseDown(int button);
   void MouseUp(int button);
 
+  // The cursor from the keyboard, in squares. An arrow moves it one square, staying on the
+  // board; while it is hidden, the first arrow shows it where it was last, or on (4, 4). Like
+  // the mouse, keys do not move it while a turn runs.
+  void MoveCursorBy(int dx, int dy);
+  // Puts the cursor on square (x, y).
+  void MoveCursorTo(Int x, Int y);
+  // The cursor is on a square of the board, where a click or Return plays.
+  bool CursorOnBoard() const;
+
   // The player's move on the square under the cursor and everything it sets off.
   void PlayerMove();
   void CheckPass();
@@ -51,6 +60,8 @@ class MatchFlow {
   Int SquareY = 0;
 
  private:
+  void ShowCursorOn(Int x, Int y);
+
   // The computer's half of the turn loop; false when the match ended inside it.
   bool ComputerTurns();
 
@@ -61,6 +72,9 @@ class MatchFlow {
   Host& host_;
   Sound& sound_;
   std::function<void()> next_story_step_;
+  // The last square the cursor was on.
+  Int last_x_ = 4;
+  Int last_y_ = 4;
 };
 
 // Column or row under a mouse position in twips: squares are 690 twips from 1740 on; outside

@@ -1,5 +1,7 @@
 #include "screens/about_window.h"
 
+#include <QKeyEvent>
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -143,6 +145,7 @@ AboutWindow::AboutWindow(QWidget* parent)
   close_button_->setFont(DefaultLabelFont());
   KeepMouseMoves(close_button_);
   connect(close_button_, &QPushButton::clicked, this, &QDialog::accept);
+  SetTabOrder();
 
   c->setMouseTracking(true);
   c->installEventFilter(this);
@@ -170,6 +173,7 @@ void AboutWindow::BuildNotes() {
   };
   const auto note = [&](Note which, ClickableLabel* label) {
     label->setCursor(up_arrow);
+    label->setFocusPolicy(Qt::TabFocus);
     label->SetCommand([which] { platform::ShowMessage(MessageOf(which)); });
     notes_[static_cast<std::size_t>(which)] = label;
   };
@@ -217,6 +221,7 @@ void AboutWindow::BuildLinks() {
   const auto link = [&](int left, int top, const char* setting) {
     auto* label = new LinkLabel(ResolveAddress(QString::fromUtf8(setting)), edge - Px(left), c);
     label->move(Px(left), Px(top));
+    label->setFocusPolicy(Qt::TabFocus);
     return label;
   };
   music_page_link_ = link(480, 2280, kMusicPage);
@@ -269,6 +274,31 @@ QString AboutWindow::MessageOf(Note which) {
           "何もあげられないけどHPにお名前と感謝の意を込めて、掲載させてもらいます。");
   }
   return {};
+}
+
+void AboutWindow::SetTabOrder() {
+  // Tab goes through what can be clicked as the eye reads the window: down the left column,
+  // then the right one, then the button.
+  const std::array<QWidget*, 10> order = {note(Note::Thanks),
+                                          note(Note::MusicPermission),
+                                          music_page_link_,
+                                          note(Note::HiddenCommands),
+                                          mail_link_,
+                                          note(Note::BugReports),
+                                          home_page_link_,
+                                          note(Note::MusicCredit),
+                                          note(Note::Supplement),
+                                          close_button_};
+  for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void AboutWindow::keyPressEvent(QKeyEvent* event) {
+  // Escape closes the window, as its button does.
+  if (event->key() == Qt::Key_Escape) {
+    accept();
+    return;
+  }
+  SizableDialog::keyPressEvent(event);
 }
 
 bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -60,10 +60,12 @@ class AboutWindow : public SizableDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void BuildNotes();
   void BuildLinks();
+  void SetTabOrder();
 
   std::array<ClickableLabel*, kNotes.size()> notes_{};
   LinkLabel* home_page_link_ = nullptr;

@@ -1,5 +1,8 @@
 #include "screens/controls.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
+
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -61,6 +64,48 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
   const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->pos());
   pressed_ = false;
   if (click && command_) command_();
+}
+
+void ClickableLabel::keyPressEvent(QKeyEvent* event) {
+  const bool activates = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+                         event->key() == Qt::Key_Space;
+  if (activates && keyboard_focus_) {
+    Activate();
+    return;
+  }
+  QLabel::keyPressEvent(event);
+}
+
+void ClickableLabel::TakeKeyboardFocus() {
+  // It may hold the focus already, from the window opening: it now holds it for the keyboard.
+  if (hasFocus()) {
+    keyboard_focus_ = true;
+    update();
+    return;
+  }
+  setFocus(Qt::TabFocusReason);
+}
+
+void ClickableLabel::focusInEvent(QFocusEvent* event) {
+  keyboard_focus_ =
+      event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+  QLabel::focusInEvent(event);
+  update();
+}
+
+void ClickableLabel::focusOutEvent(QFocusEvent* event) {
+  keyboard_focus_ = false;
+  QLabel::focusOutEvent(event);
+  update();
+}
+
+void ClickableLabel::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  if (!has_keyboard_focus()) return;
+  QPainter painter(this);
+  QPen pen(palette().color(QPalette::WindowText), 1, Qt::DotLine);
+  painter.setPen(pen);
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 QLabel* MakeLabel(QWidget* parent, QRect geometry, const QString& text, const QFont& font,

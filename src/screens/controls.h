@@ -57,18 +57,34 @@ class ShapeControl : public QWidget {
 };
 
 // A label that runs a command when clicked: pressed and released over it with the left button.
+// From the keyboard it is reached with Tab (or as its window arranges, see TakeKeyboardFocus):
+// it then shows a dotted focus frame, and Return, Enter or Space runs the command. Focus it got
+// otherwise (the window opening) shows nothing and runs nothing, so the mouse sees the label as
+// it always was.
 class ClickableLabel : public QLabel {
  public:
   using QLabel::QLabel;
   void SetCommand(std::function<void()> command) { command_ = std::move(command); }
+  // Runs the command, as a click does.
+  void Activate() {
+    if (command_) command_();
+  }
+  // Takes the focus as the keyboard gives it: the frame shows, and Return runs the command.
+  void TakeKeyboardFocus();
+  bool has_keyboard_focus() const { return hasFocus() && keyboard_focus_; }
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   std::function<void()> command_;
   bool pressed_ = false;
+  bool keyboard_focus_ = false;
 };
 
 // A label with a transparent background, in a layout font and colour.

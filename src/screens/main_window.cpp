@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -153,10 +154,7 @@ void MainWindow::BuildControls() {
     return label;
   };
   wait_command_ = command_label(QRect(Px(240), Px(8760), Px(1350), Px(240)), "ウェイト設定");
-  wait_command_->SetCommand([this] {
-    WaitWindow wait_window(game_->globals(), this);
-    wait_window.exec();
-  });
+  wait_command_->SetCommand([this] { OpenWaitWindow(); });
   turn_picture_ = new ImageControl(c, QRect(Px(1440), Px(7800), Px(480), Px(480)),
                                    Picture("turn_marker.svg"), true);
   rights_notice_ = new ClickableLabel(QStringLiteral("(C)2026 Team Pikarin"), c);
@@ -178,10 +176,7 @@ void MainWindow::BuildControls() {
   fight_picture_ = new ImageControl(c, QRect(0, 0, 1, 1), Picture("fight_banner.svg"), true);
   fight_picture_->hide();
   help_command_ = command_label(QRect(Px(1725), Px(8760), Px(1260), Px(240)), "ヘルプ参照");
-  help_command_->SetCommand([this] {
-    AboutWindow about_window(this);
-    about_window.exec();
-  });
+  help_command_->SetCommand([this] { OpenAboutWindow(); });
   quit_command_ = command_label(QRect(Px(3120), Px(8760), Px(1260), Px(240)), "終了");
   quit_command_->SetCommand([this] { ConfirmQuit(); });
   new ImageControl(c, QRect(Px(7440), Px(2280), Px(1500), Px(1500)),
@@ -263,6 +258,9 @@ GameScreens MainWindow::screens() {
 
 void MainWindow::Load(Game& game) {
   game_ = &game;
+  // Keys go to the window itself: none of its controls takes the keyboard.
+  setFocusPolicy(Qt::StrongFocus);
+  setFocus(Qt::OtherFocusReason);
   SetupPrologue();
   game.Load();
   analysis_shown_ = false;
@@ -320,6 +318,85 @@ void MainWindow::UnloadEvaluationWindow() {
     evaluation_window_->ShowText({});
     evaluation_window_->hide();
   }
+}
+
+void MainWindow::OpenWaitWindow() {
+  WaitWindow wait_window(game_->globals(), this);
+  wait_window.exec();
+}
+
+void MainWindow::OpenAboutWindow() {
+  AboutWindow about_window(this);
+  about_window.exec();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  if (game_ == nullptr) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  if (event->key() == Qt::Key_Escape) {
+    ConfirmQuit();
+  } else if (story_screen_->isVisible()) {
+    StoryKey(event->key());
+  } else if (!event->isAutoRepeat() || event->key() != Qt::Key_H) {
+    MatchKey(event->key());
+  }
+}
+
+void MainWindow::StoryKey(int key) {
+  // As a click on the caption.
+  if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space ||
+      key == Qt::Key_Right) {
+    game_->story().Advance();
+  }
+}
+
+void MainWindow::MatchKey(int key) {
+  MatchFlow& match = game_->match();
+  switch (key) {
+    case Qt::Key_Left:
+      match.MoveCursorBy(-1, 0);
+      break;
+    case Qt::Key_Right:
+      match.MoveCursorBy(1, 0);
+      break;
+    case Qt::Key_Up:
+      match.MoveCursorBy(0, -1);
+      break;
+    case Qt::Key_Down:
+      match.MoveCursorBy(0, 1);
+      break;
+    case Qt::Key_Home:
+      match.MoveCursorTo(1, 1);
+      break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      // As a left click on the cursor, which is only there to click while it is on the board.
+      if (match.CursorOnBoard()) match.MouseDown(1);
+      break;
+    case Qt::Key_H:
+      match.MouseDown(2);  // the hint, while the key is held
+      break;
+    case Qt::Key_W:
+      OpenWaitWindow();
+      break;
+    case Qt::Key_F1:
+      OpenAboutWindow();
+      break;
+    default:
+      break;
+  }
+}
+
+void MainWindow::keyReleaseEvent(QKeyEvent* event) {
+  if (game_ != nullptr && event->key() == Qt::Key_H && !event->isAutoRepeat() &&
+      !story_screen_->isVisible()) {
+    game_->match().MouseUp(2);
+    return;
+  }
+  QWidget::keyReleaseEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -77,6 +77,8 @@ class MainWindow : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
 
  private:
   // The adapters through which the game draws (main_window_screens.cpp).
@@ -86,6 +88,11 @@ class MainWindow : public QWidget {
 
   void BuildControls();
   void UnloadEvaluationWindow();
+  void OpenWaitWindow();
+  void OpenAboutWindow();
+  // Keys while the story screen is shown, and during a match.
+  void StoryKey(int key);
+  void MatchKey(int key);
   void SetupPrologue();
   void SetStandardWindowSize();
   void ShowStoryPicture(StoryPicture picture);

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -92,6 +93,7 @@ TitleWindow::TitleWindow(std::function<void()> open_main_window, Sound& sound, Q
       sound_(sound) {
   setWindowTitle(QString::fromUtf16(platform::kApplicationTitle));
   setFixedSize(kWidth, kHeight);
+  setFocusPolicy(Qt::StrongFocus);
   BuildControls();
   if (const QScreen* screen = QGuiApplication::primaryScreen(); screen != nullptr) {
     const QRect area = screen->availableGeometry();
@@ -171,8 +173,18 @@ void TitleWindow::Tick() {
 }
 
 void TitleWindow::MoveOverFirst() {
-  if (hover_on_first_) return;
-  hover_on_first_ = true;
+  if (lit_ == Lit::First) return;
+  LightFirst();
+}
+
+void TitleWindow::MoveOverSecond() {
+  // The mouse lights the second button only on its way over from the first.
+  if (lit_ != Lit::First) return;
+  LightSecond();
+}
+
+void TitleWindow::LightFirst() {
+  lit_ = Lit::First;
   if (menu_level_ == 0) {
     first_button_->TakePictureOf(*start_word_lit_);
     second_button_->TakePictureOf(*end_word_);
@@ -183,9 +195,8 @@ void TitleWindow::MoveOverFirst() {
   sound_.PlayEffect("sentaku.wav");
 }
 
-void TitleWindow::MoveOverSecond() {
-  if (!hover_on_first_) return;
-  hover_on_first_ = false;
+void TitleWindow::LightSecond() {
+  lit_ = Lit::Second;
   if (menu_level_ == 0) {
     second_button_->TakePictureOf(*end_word_lit_);
     first_button_->TakePictureOf(*start_word_);
@@ -196,13 +207,41 @@ void TitleWindow::MoveOverSecond() {
   sound_.PlayEffect("sentaku.wav");
 }
 
+void TitleWindow::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Left:
+      if (lit_ != Lit::First) LightFirst();
+      break;
+    case Qt::Key_Right:
+      if (lit_ != Lit::Second) LightSecond();
+      break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      // As a click on the lit button; with none lit, the first one lights.
+      if (lit_ == Lit::First) {
+        ClickFirst();
+      } else if (lit_ == Lit::Second) {
+        ClickSecond();
+      } else {
+        LightFirst();
+      }
+      break;
+    case Qt::Key_Escape:
+      ConfirmExit();
+      break;
+    default:
+      QWidget::keyPressEvent(event);
+  }
+}
+
 void TitleWindow::ClickFirst() {
   if (unloaded_) return;
   sound_.PlayEffect("pi.wav");
   if (menu_level_ == 0) {
     first_button_->TakePictureOf(*story_word_);
     second_button_->TakePictureOf(*versus_word_);
-    hover_on_first_ = false;
+    lit_ = Lit::None;
     menu_level_ = 1;
     return;
   }

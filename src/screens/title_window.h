@@ -32,7 +32,7 @@ class TitleWindow : public QWidget {
 
   // The window's state, for tests.
   Int menu_level() const { return menu_level_; }
-  bool hover_on_first() const { return hover_on_first_; }
+  bool hover_on_first() const { return lit_ == Lit::First; }
   bool unloaded() const { return unloaded_; }
   QTimer& curtain_timer() { return curtain_timer_; }
 
@@ -47,12 +47,16 @@ class TitleWindow : public QWidget {
  protected:
   // A close request from the desktop asks the same question as the close mark.
   void closeEvent(QCloseEvent* event) override;
+  // Left and Right light a button, Return or Space clicks the lit one, Escape asks to end.
+  void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
   void BuildControls();
   void MoveOverFirst();
   void MoveOverSecond();
+  void LightFirst();
+  void LightSecond();
   void ClickFirst();
   void ClickSecond();
   void ConfirmExit();
@@ -60,7 +64,9 @@ class TitleWindow : public QWidget {
   std::function<void()> open_main_window_;
   Sound& sound_;
   Int menu_level_ = 0;
-  bool hover_on_first_ = false;
+  // Which button shows its lit picture: the mouse over it, or the keyboard's choice.
+  enum class Lit { None, First, Second };
+  Lit lit_ = Lit::None;
   bool unloaded_ = false;
 
   QWidget* client_ = nullptr;

@@ -1,5 +1,9 @@
 #include "screens/wait_window.h"
 
+#include <QKeyEvent>
+#include <algorithm>
+#include <array>
+
 #include <qdrawutil.h>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -127,6 +131,7 @@ WaitWindow::WaitWindow(GameGlobals& globals, QWidget* main_window)
     colours.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(colours);
     label->SetCommand([this, wait] { Choose(wait); });
+    label->setFocusPolicy(Qt::TabFocus);
     return label;
   };
   fast_ = choice(360, QStringLiteral("速"), QColor(255, 192, 192), kFast);
@@ -137,6 +142,34 @@ WaitWindow::WaitWindow(GameGlobals& globals, QWidget* main_window)
     CentreOn(main_window->frameGeometry());
   } else {
     CentreOnScreen();
+  }
+}
+
+void WaitWindow::keyPressEvent(QKeyEvent* event) {
+  const std::array<ClickableLabel*, 3> choices = {fast_, normal_, slow_};
+  switch (event->key()) {
+    case Qt::Key_1:
+      Choose(kFast);
+      return;
+    case Qt::Key_2:
+      Choose(kNormal);
+      return;
+    case Qt::Key_3:
+      Choose(kSlow);
+      return;
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+      // From the choice the keyboard is on; with none yet, from the first or the last.
+      const int step = event->key() == Qt::Key_Left ? -1 : 1;
+      int at = step > 0 ? -1 : 3;
+      for (int i = 0; i < 3; ++i) {
+        if (choices[static_cast<std::size_t>(i)]->has_keyboard_focus()) at = i;
+      }
+      choices[static_cast<std::size_t>(std::clamp(at + step, 0, 2))]->TakeKeyboardFocus();
+      return;
+    }
+    default:
+      SizableDialog::keyPressEvent(event);
   }
 }
 

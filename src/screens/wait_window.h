@@ -67,6 +67,10 @@ class WaitWindow : public SizableDialog {
   ClickableLabel* normal_label() const { return normal_; }
   ClickableLabel* slow_label() const { return slow_; }
 
+ protected:
+  // 1, 2 and 3 choose 速, 普 and 遅; Left and Right go from one to the next, Return chooses.
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   void Choose(std::int32_t wait_count);
 

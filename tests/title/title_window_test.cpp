@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
@@ -249,6 +250,50 @@ TEST_F(TitleTest, HighlightFollowsTheMouseWithASoundOnlyWhenItMoves) {
   }
   EXPECT_EQ(form_->menu_level(), 1);
   EXPECT_EQ(main_windows_opened_, 0);
+}
+
+// The same menu from the keyboard: Left and Right light a button (with the hover sound), Return
+// or Space clicks the lit one (with its sound); with none lit, Return lights the first.
+TEST_F(TitleTest, KeysLightAndClickTheButtons) {
+  OpenCurtains();
+  struct Step {
+    Qt::Key key;
+    Pictures shows;
+    Calls sounds;
+  };
+  const Step steps[] = {
+      {Qt::Key_Return, kStartLit, {"effect:sentaku.wav"}},
+      {Qt::Key_Right, kEndLit, {"effect:sentaku.wav"}},
+      {Qt::Key_Right, kEndLit, {}},
+      {Qt::Key_Left, kStartLit, {"effect:sentaku.wav"}},
+      {Qt::Key_Left, kStartLit, {}},
+      {Qt::Key_Space, kSecondMenu, {"effect:pi.wav"}},
+      {Qt::Key_Right, kVersusLit, {"effect:sentaku.wav"}},
+      {Qt::Key_Left, kStoryLit, {"effect:sentaku.wav"}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(QKeySequence(step.key).toString().toStdString());
+    QTest::keyClick(form_.data(), step.key);
+    EXPECT_EQ(Buttons(), step.shows);
+    EXPECT_EQ(TakeCalls(), step.sounds);
+  }
+  // Return on the lit story: the main window opens, the music stops.
+  QTest::keyClick(form_.data(), Qt::Key_Return);
+  EXPECT_EQ(main_windows_opened_, 1);
+  EXPECT_EQ(TakeCalls(), (Calls{"effect:pi.wav", "music:stop"}));
+}
+
+TEST_F(TitleTest, RightFirstAndEscapeFromTheKeyboard) {
+  OpenCurtains();
+  QTest::keyClick(form_.data(), Qt::Key_Right);
+  EXPECT_EQ(Buttons(), kEndLit) << "Right lights the second button at once";
+  boxes_.Add(MessageAnswer::No);
+  QTest::keyClick(form_.data(), Qt::Key_Return);  // end: the exit question
+  boxes_.Add(MessageAnswer::Yes);
+  QTest::keyClick(form_.data(), Qt::Key_Escape);
+  ASSERT_EQ(boxes_.Requests().size(), 2u);
+  EXPECT_EQ(boxes_.Requests()[1].text, QStringLiteral("終了しますか？"));
+  EXPECT_EQ(program_ends_, 1);
 }
 
 TEST_F(TitleTest, StartLeadsToTheSecondMenuWithNothingHighlightedAndNoWayBack) {

@@ -173,14 +173,53 @@ TEST_F(AboutWindowTest, ShippedPagesHaveThePlacesTheLinksPointTo) {
   }
 }
 
-TEST_F(AboutWindowTest, OnlyTheButtonClosesTheWindow) {
-  QTest::keyClick(&about_window_, Qt::Key_Escape);
+// The button closes the window, and so does Escape from the keyboard; a close request from the
+// desktop does not.
+TEST_F(AboutWindowTest, TheButtonOrEscapeClosesTheWindow) {
   EXPECT_FALSE(about_window_.close());
   EXPECT_TRUE(about_window_.isVisible());
   EXPECT_EQ(about_window_.close_button()->text(), QStringLiteral("おっけいよん"));
   Click(about_window_.close_button());
   EXPECT_FALSE(about_window_.isVisible());
   EXPECT_EQ(about_window_.result(), QDialog::Accepted);
+
+  AboutWindow again(&main_window_);
+  again.show();
+  QTest::keyClick(&again, Qt::Key_Escape);
+  EXPECT_FALSE(again.isVisible());
+  EXPECT_EQ(again.result(), QDialog::Accepted);
+}
+
+// Tab walks the lines that answer a click and the links, down the left column and then the
+// right, to the button; each shows a focus frame, and Return does what a click does.
+TEST_F(AboutWindowTest, TabWalksTheClickableLinesAndReturnActivates) {
+  about_window_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&about_window_));
+  using Note = AboutWindow::Note;
+  const std::vector<QWidget*> order = {about_window_.note(Note::Thanks),
+                                       about_window_.note(Note::MusicPermission),
+                                       about_window_.music_page_link(),
+                                       about_window_.note(Note::HiddenCommands),
+                                       about_window_.mail_link(),
+                                       about_window_.note(Note::BugReports),
+                                       about_window_.home_page_link(),
+                                       about_window_.note(Note::MusicCredit),
+                                       about_window_.note(Note::Supplement),
+                                       about_window_.close_button()};
+  // Focus starts wherever the window put it; Tab from the button wraps round to the first.
+  about_window_.close_button()->setFocus(Qt::OtherFocusReason);
+  for (QWidget* expected : order) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), expected);
+    if (auto* label = dynamic_cast<ClickableLabel*>(expected)) {
+      EXPECT_TRUE(label->has_keyboard_focus());
+    }
+  }
+  // Return on the first line shows its message.
+  about_window_.note(Note::Thanks)->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(about_window_.note(Note::Thanks), Qt::Key_Return);
+  ASSERT_EQ(boxes_.Requests().size(), 1u);
+  EXPECT_EQ(boxes_.Requests()[0].text, AboutWindow::MessageOf(Note::Thanks));
 }
 
 }  // namespace

@@ -37,6 +37,20 @@ TEST_F(StageSelectTest, OpensWithOneAndTakesWholeNumbersAsTheNextStep) {
   EXPECT_EQ(beeps_.Count(), 0);
 }
 
+// The field has the keyboard from the start; Return there is the OK button.
+TEST_F(StageSelectTest, TheFieldHasTheKeyboardAndReturnConfirms) {
+  story().story_step = 5;
+  StageSelectWindow stage_select(story(), &main_window_);
+  stage_select.show();
+  QApplication::setActiveWindow(&stage_select);
+  EXPECT_EQ(QApplication::focusWidget(), stage_select.step_field());
+  stage_select.step_field()->selectAll();
+  QTest::keyClicks(stage_select.step_field(), "23");
+  QTest::keyClick(stage_select.step_field(), Qt::Key_Return);
+  EXPECT_EQ(story().story_step, 23);
+  EXPECT_FALSE(stage_select.isVisible());
+}
+
 TEST_F(StageSelectTest, RefusesAnythingElseWithABeepAndTheTextSelected) {
   const char* const refused[] = {
       "abc", "",  "   ", "1.5",  "32768", "-32769", "99999999999999999999",

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTest>
 #include <QTimer>
 #include <cstdlib>
+#include <vector>
 
 #include "window_test_support.h"
 
@@ -34,6 +36,51 @@ TEST_F(WaitWindowTest, EachChoiceSetsTheWaitAndClosesTheWindow) {
     EXPECT_FALSE(wait_window.isVisible()) << c.caption;
     EXPECT_EQ(wait_window.result(), QDialog::Accepted) << c.caption;
   }
+}
+
+// From the keyboard: 1, 2 and 3 choose at once; Left and Right walk the choices with a focus
+// frame, and Return takes the one walked to.
+TEST_F(WaitWindowTest, KeysChooseTheWait) {
+  struct Case {
+    std::vector<Qt::Key> keys;
+    std::int32_t wait;
+  };
+  const Case cases[] = {
+      {{Qt::Key_1}, 0},
+      {{Qt::Key_2}, 10000},
+      {{Qt::Key_3}, 100000},
+      {{Qt::Key_Right, Qt::Key_Return}, 0},
+      {{Qt::Key_Right, Qt::Key_Right, Qt::Key_Return}, 10000},
+      {{Qt::Key_Left, Qt::Key_Return}, 100000},
+      {{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Return},
+       10000},
+  };
+  for (const Case& c : cases) {
+    globals_.WaitCount = 12345;
+    WaitWindow wait_window(globals_, &main_window_);
+    wait_window.show();
+    wait_window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&wait_window));
+    for (Qt::Key key : c.keys) {
+      QWidget* focused = QApplication::focusWidget();
+      QTest::keyClick(focused != nullptr && focused->window() == &wait_window
+                          ? focused
+                          : static_cast<QWidget*>(&wait_window),
+                      key);
+    }
+    EXPECT_EQ(globals_.WaitCount, c.wait) << c.keys.size();
+    EXPECT_FALSE(wait_window.isVisible());
+  }
+}
+
+TEST_F(WaitWindowTest, ReturnWithoutAKeyboardChoiceChoosesNothing) {
+  globals_.WaitCount = 12345;
+  WaitWindow wait_window(globals_, &main_window_);
+  wait_window.show();
+  wait_window.fast_label()->setFocus(Qt::ActiveWindowFocusReason);
+  QTest::keyClick(wait_window.fast_label(), Qt::Key_Return);
+  EXPECT_EQ(globals_.WaitCount, 12345);
+  EXPECT_TRUE(wait_window.isVisible());
 }
 
 TEST_F(WaitWindowTest, AModalOpeningWaitsForTheChoice) {
