@@ -142,6 +142,7 @@ void BoardModel::FlipStones(Int x, Int y, Int colour) {
       PutStone(static_cast<Int>(x + k * kDx[d]), static_cast<Int>(y + k * kDy[d]), colour);
     }
   }
+  if (ShowMoves && !MatchOver) view_->MovePlayed(x, y, colour, FlipCount[0]);
 }
 
 void BoardModel::UpdateScore(Int colour) {

@@ -23,10 +23,13 @@ class BoardView {
   virtual void SetPieceVisible(int koma, bool visible) = 0;
   virtual void SetPieceWidth(int koma, int pixels) = 0;
   virtual void SetPieceHeight(int koma, int pixels) = 0;
-  // Label5 (colour 1) or Label6 (colour 2).
+  // The piece count of colour 1 or 2.
   virtual void SetScoreCaption(int colour, std::string_view text) = 0;
-  // Label8, the opponent's name plate.
+  // The opponent's name plate.
   virtual void SetEnemyNamePlate(std::string_view name) = 0;
+  // A move was played on the board: `colour` on (x, y), turning `turned` pieces. For the player
+  // who cannot see the animation: a screen reader says it.
+  virtual void MovePlayed(int x, int y, int colour, int turned) = 0;
 };
 
 // A view that shows nothing, for searches and tools.
@@ -38,6 +41,7 @@ class NullBoardView : public BoardView {
   void SetPieceHeight(int, int) override {}
   void SetScoreCaption(int, std::string_view) override {}
   void SetEnemyNamePlate(std::string_view) override {}
+  void MovePlayed(int, int, int, int) override {}
 };
 
 }  // namespace pikarin

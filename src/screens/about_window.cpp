@@ -1,5 +1,7 @@
 #include "screens/about_window.h"
 
+#include "screens/accessibility.h"
+
 #include <QKeyEvent>
 
 #include <QEvent>
@@ -146,6 +148,7 @@ AboutWindow::AboutWindow(QWidget* parent)
   KeepMouseMoves(close_button_);
   connect(close_button_, &QPushButton::clicked, this, &QDialog::accept);
   SetTabOrder();
+  DescribeForScreenReaders();
 
   c->setMouseTracking(true);
   c->installEventFilter(this);
@@ -290,6 +293,21 @@ void AboutWindow::SetTabOrder() {
                                           note(Note::Supplement),
                                           close_button_};
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void AboutWindow::DescribeForScreenReaders() {
+  InstallAccessibility();
+  setAccessibleName(QStringLiteral("ヘルプ"));
+  for (auto* frame : OfKind<Frame>(client())) MarkDecorative(frame);
+  const auto images = OfKind<ImageControl>(client());
+  for (ImageControl* image : images) {
+    SetAccessibleRole(image, QAccessible::Graphic);
+    image->setAccessibleName(image->picture().file() == "about_large.svg"
+                                 ? QStringLiteral("石を持ったぴかりん")
+                                 : QStringLiteral("明るい石と暗い石"));
+  }
+  for (ClickableLabel* line : notes_) SetAccessibleRole(line, QAccessible::Button);
+  for (LinkLabel* link : links()) SetAccessibleRole(link, QAccessible::Link);
 }
 
 void AboutWindow::keyPressEvent(QKeyEvent* event) {

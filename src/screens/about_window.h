@@ -66,6 +66,7 @@ class AboutWindow : public SizableDialog {
   void BuildNotes();
   void BuildLinks();
   void SetTabOrder();
+  void DescribeForScreenReaders();
 
   std::array<ClickableLabel*, kNotes.size()> notes_{};
   LinkLabel* home_page_link_ = nullptr;

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "screens/picture.h"
 
@@ -90,6 +91,17 @@ class ClickableLabel : public QLabel {
 // A label with a transparent background, in a layout font and colour.
 QLabel* MakeLabel(QWidget* parent, QRect geometry, const QString& text, const QFont& font,
                   QColor colour, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+
+// The children of `parent` (at any depth) that are controls of kind T. (The control classes
+// have no meta-object of their own, so Qt's findChildren cannot tell them apart.)
+template <typename T>
+std::vector<T*> OfKind(const QWidget* parent) {
+  std::vector<T*> found;
+  for (QWidget* child : parent->findChildren<QWidget*>()) {
+    if (auto* control = dynamic_cast<T*>(child)) found.push_back(control);
+  }
+  return found;
+}
 
 // A mouse pointer drawn from a 32 x 32 or 16 x 16 picture, with its hot spot in picture pixels.
 QCursor PictureCursor(const Picture& picture, QPoint hot_spot);

@@ -2,6 +2,7 @@
 
 #include "platform/fonts.h"
 #include "platform/program_end.h"
+#include "screens/accessibility.h"
 
 namespace pikarin {
 
@@ -14,17 +15,23 @@ GameOverWindow::GameOverWindow(Sound& sound, QWidget* parent)
   black.setColor(QPalette::Window, Qt::black);
   setPalette(black);
 
-  new ShapeControl(this, QRect(Px(1560), Px(2040), Px(1455), Px(495)), ShapeControl::Kind::Oval,
-                   Qt::white, Qt::white, 0);
+  InstallAccessibility();
+  setAccessibleName(QStringLiteral("GAME OVER"));
+  MarkDecorative(new ShapeControl(this, QRect(Px(1560), Px(2040), Px(1455), Px(495)),
+                                  ShapeControl::Kind::Oval, Qt::white, Qt::white, 0));
   // A twin of the standing hero that the design keeps hidden and never uses.
   auto* image2 = new ImageControl(this, QRect(Px(480), Px(2280), Px(480), Px(480)),
                                   Picture("gameover_hero_standing.svg"), true);
   image2->hide();
+  MarkDecorative(image2);
   fallen_hero_ = new ImageControl(this, QRect(Px(960), Px(2280), Px(480), Px(480)),
                                   Picture("gameover_hero_fallen.svg"), true);
   fallen_hero_->hide();
+  MarkDecorative(fallen_hero_);
   hero_ = new ImageControl(this, QRect(Px(2040), Px(2040), Px(480), Px(480)),
                            Picture("gameover_hero_standing.svg"), true);
+  SetAccessibleRole(hero_, QAccessible::Graphic);
+  hero_->setAccessibleName(QStringLiteral("立っているぴかりん"));
   caption_ = MakeLabel(this, QRect(Px(240), Px(480), 1, 1), QString(),
                        platform::GameFont(kGothic(), 36, {.bold = true}), QColor(255, 0, 0));
 
@@ -44,6 +51,7 @@ void GameOverWindow::Tick() {
     caption_->adjustSize();
   } else if (ticks_ == 10) {
     hero_->TakePictureOf(*fallen_hero_);  // the hero falls over
+    hero_->setAccessibleName(QStringLiteral("倒れたぴかりん"));
   } else if (ticks_ == 11) {
     platform::EndProgram();
   }

@@ -13,6 +13,8 @@
 #include "platform/message_box.h"
 #include "platform/program_end.h"
 #include "screens/about_window.h"
+#include "screens/accessibility.h"
+#include "screens/announcer.h"
 #include "screens/caption_lines.h"
 #include "screens/game_over_window.h"
 #include "screens/main_window_controls.h"
@@ -29,26 +31,42 @@ namespace {
 constexpr int kColumnLeft[9] = {0, 1920, 2520, 3240, 3960, 4560, 5280, 6000, 6720};
 constexpr int kRowTop[9] = {0, 1920, 2520, 3240, 3960, 4680, 5280, 6000, 6720};
 
-// The file of each story picture.
-const std::map<StoryPicture, Picture>& StoryPictures() {
+// Each story picture: its file, and what it shows, for screen readers.
+struct StoryPictureFile {
+  Picture picture;
+  const char16_t* description;
+};
+const std::map<StoryPicture, StoryPictureFile>& StoryPictures() {
   using enum StoryPicture;
-  static const std::map<StoryPicture, Picture> pictures = {
-      {CastleNight, Picture("story_castle_night.svg")},
-      {CastleLightning, Picture("story_castle_lightning.svg")},
-      {HeroDawnHill, Picture("story_hero_dawn_hill.svg")},
-      {HeroName, Picture("story_hero_name.svg")},
-      {HeroBeatenMoulds, Picture("story_hero_beaten_moulds.svg")},
-      {BaronLooming, Picture("story_baron_looming.svg")},
-      {BrotherRain, Picture("story_brother_rain.svg")},
-      {BrotherRainLightning, Picture("story_brother_rain_lightning.svg")},
-      {GraveGreySky, Picture("story_grave_grey_sky.svg")},
-      {BrotherWounded, Picture("story_brother_wounded.svg")},
-      {WorldSaved, Picture("story_world_saved.svg")},
-      {VictoryOverBaron, Picture("story_victory_over_baron.svg")},
-      {KingSendsAssassin, Picture("story_king_sends_assassin.svg")},
-      {KingGrinning, Picture("story_king_grinning.svg")},
-      {KingKnowing, Picture("story_king_knowing.svg")},
-      {HeroSunset, Picture("story_hero_sunset.svg")},
+  static const std::map<StoryPicture, StoryPictureFile> pictures = {
+      {CastleNight,
+       {Picture("story_castle_night.svg"),
+        u"夜の岩山にそびえるカビ大王の城。カビの胞子が舞っている"}},
+      {CastleLightning, {Picture("story_castle_lightning.svg"), u"稲妻に照らされたカビ大王の城"}},
+      {HeroDawnHill,
+       {Picture("story_hero_dawn_hill.svg"), u"夜明けの丘に立つ、赤いマントの小さな後ろ姿"}},
+      {HeroName, {Picture("story_hero_name.svg"), u"マントをなびかせ、こちらを向くぴかりん"}},
+      {HeroBeatenMoulds,
+       {Picture("story_hero_beaten_moulds.svg"),
+        u"倒したカビたちの上に立つぴかりん。地平線にシルクハットのカビ男爵の影"}},
+      {BaronLooming, {Picture("story_baron_looming.svg"), u"ぴかりんの前に立ちはだかる黒い影"}},
+      {VictoryOverBaron,
+       {Picture("story_victory_over_baron.svg"), u"勝ったぴかりんと、転がっていく男爵の帽子"}},
+      {KingSendsAssassin,
+       {Picture("story_king_sends_assassin.svg"), u"玉座のカビ大王が影のような刺客を送り出す"}},
+      {KingGrinning, {Picture("story_king_grinning.svg"), u"にやりと笑うカビ大王"}},
+      {KingKnowing, {Picture("story_king_knowing.svg"), u"半分影に沈んだ、意味ありげなカビ大王"}},
+      {BrotherWounded,
+       {Picture("story_brother_wounded.svg"),
+        u"傷ついて横たわる兄が、ひざまずくぴかりんに地平線のカビ大王の城を指さす"}},
+      {BrotherRain, {Picture("story_brother_rain.svg"), u"目を閉じた兄と、雨の中のぴかりん"}},
+      {BrotherRainLightning,
+       {Picture("story_brother_rain_lightning.svg"), u"稲妻に照らされた雨の中の二人"}},
+      {GraveGreySky,
+       {Picture("story_grave_grey_sky.svg"), u"灰色の空の下、小さな墓を去るぴかりん"}},
+      {WorldSaved,
+       {Picture("story_world_saved.svg"), u"緑のよみがえった世界。遠くでカビ大王の城が崩れていく"}},
+      {HeroSunset, {Picture("story_hero_sunset.svg"), u"夕日に向かって歩いていくぴかりん"}},
   };
   return pictures;
 }
@@ -57,14 +75,15 @@ const std::map<StoryPicture, Picture>& StoryPictures() {
 struct MatchPictures {
   Picture piece;
   Picture portrait;
+  const char16_t* portrait_name = u"";
 };
 const MatchPictures& PicturesOfMatch(int match) {
   static const std::array<MatchPictures, 5> pictures = {{
       {},
-      {Picture("piece_captain.svg"), Picture("portrait_captain.svg")},
-      {Picture("piece_baron.svg"), Picture("portrait_baron.svg")},
-      {Picture("piece_assassin.svg"), Picture("portrait_assassin.svg")},
-      {Picture("piece_king.svg"), Picture("portrait_king.svg")},
+      {Picture("piece_captain.svg"), Picture("portrait_captain.svg"), u"カビ隊長の顔"},
+      {Picture("piece_baron.svg"), Picture("portrait_baron.svg"), u"カビ男爵の顔"},
+      {Picture("piece_assassin.svg"), Picture("portrait_assassin.svg"), u"謎の刺客の顔"},
+      {Picture("piece_king.svg"), Picture("portrait_king.svg"), u"カビ大王の顔"},
   }};
   return pictures[static_cast<std::size_t>(std::clamp(match, 0, 4))];
 }
@@ -98,6 +117,7 @@ MainWindow::MainWindow(Sound& sound, QWidget* parent)
   piece_pictures_ = {Picture(), kHeroPiece, PicturesOfMatch(1).piece};
   hint_disc_ = Picture("hint_disc.svg");
   BuildControls();
+  DescribeForScreenReaders();
 }
 
 MainWindow::~MainWindow() = default;
@@ -111,6 +131,7 @@ void MainWindow::BuildControls() {
   blue.setBrush(QPalette::Window, NightSky());
   client_->setPalette(blue);
   QWidget* c = client_;
+  announcer_ = new Announcer(c);
 
   // Built from the back to the front: each control lies over those made before it.
   board_image_ = new BoardImage(c, QRect(0, 0, Px(9000), Px(9000)), [this](float x, float y) {
@@ -422,15 +443,19 @@ void MainWindow::ShowStoryPicture(StoryPicture picture) {
   const auto& pictures = StoryPictures();
   if (const auto it = pictures.find(picture); it != pictures.end()) {
     shown_story_picture_ = picture;
-    story_screen_->SetPicture(it->second);
+    story_screen_->SetPicture(it->second.picture);
+    story_screen_->setAccessibleDescription(QString::fromUtf16(it->second.description));
   }
 }
 
 void MainWindow::SetCaption(std::string_view caption) {
+  const QString text = QString::fromUtf8(caption.data(), static_cast<int>(caption.size()));
   const QFontMetrics metrics = caption_->fontMetrics();
   caption_->setText(BreakCaptionIntoLines(
-      QString::fromUtf8(caption.data(), static_cast<int>(caption.size())),
-      [&metrics](const QString& line) { return metrics.horizontalAdvance(line); }, Px(8175)));
+      text, [&metrics](const QString& line) { return metrics.horizontalAdvance(line); }, Px(8175)));
+  // Screen readers get the caption as one line, and hear it as it changes.
+  caption_->setAccessibleName(text);
+  Announce(text);
   PlaceCaption();
 }
 
@@ -449,6 +474,7 @@ void MainWindow::ShowMatchPictures(int match) {
   piece_pictures_[1] = kHeroPiece;
   piece_pictures_[2] = PicturesOfMatch(match).piece;
   opponent_portrait_->SetPicture(PicturesOfMatch(match).portrait);
+  opponent_portrait_->setAccessibleName(QString::fromUtf16(PicturesOfMatch(match).portrait_name));
 }
 
 void MainWindow::SetStandardWindowSize() {
@@ -457,6 +483,65 @@ void MainWindow::SetStandardWindowSize() {
 
 void MainWindow::SetCaptionPointer(int phase) {
   caption_->setCursor(caption_pointers_[phase == 0 ? 0 : 1]);
+}
+
+QString MainWindow::last_announcement() const {
+  return announcer_->accessibleName();
+}
+
+void MainWindow::Announce(const QString& text) {
+  announcer_->Announce(text);
+}
+
+void MainWindow::DescribeForScreenReaders() {
+  InstallAccessibility();
+  SetAccessibleRole(this, QAccessible::Window);
+  setAccessibleName(QString::fromUtf16(platform::kApplicationTitle));
+  // The board reads as a table of its squares, which the pieces and the cursor only draw.
+  board_image_->square_name = [this](int x, int y) {
+    const QString square = QChar(u'A' + x - 1) + QString::number(y);
+    if (game_ == nullptr) return square;
+    const Int cell = game_->board().Board(x, y);
+    const QString on = cell == kPlayer ? QStringLiteral("ぴかりん")
+                       : cell == kCpu  ? opponent_name_->text()
+                                       : QStringLiteral("空き");
+    return square + QLatin1Char(' ') + on;
+  };
+  board_image_->cursor_square = [this]() -> std::optional<QPoint> {
+    if (game_ == nullptr || !cursor_->isVisible() || !game_->match().CursorOnBoard()) {
+      return std::nullopt;
+    }
+    return QPoint(game_->match().SquareX, game_->match().SquareY);
+  };
+  for (auto* piece : piece_images_) MarkDecorative(piece);
+  MarkDecorative(cursor_);
+  for (auto* shape : OfKind<ShapeControl>(client_)) MarkDecorative(shape);
+  for (auto* image : OfKind<ImageControl>(client_)) {
+    if (image->picture().file().rfind("count_plate", 0) == 0) MarkDecorative(image);
+  }
+  MarkDecorative(stage_dot_);  // the hidden stage select stays hidden
+
+  SetAccessibleRole(turn_picture_, QAccessible::Graphic);
+  turn_picture_->setAccessibleName(QStringLiteral("手番の石"));
+  SetAccessibleRole(hero_portrait_, QAccessible::Graphic);
+  hero_portrait_->setAccessibleName(QStringLiteral("ぴかりんの顔"));
+  SetAccessibleRole(opponent_portrait_, QAccessible::Graphic);
+  opponent_portrait_->setAccessibleName(QString::fromUtf16(PicturesOfMatch(1).portrait_name));
+  SetAccessibleRole(pass_picture_, QAccessible::Graphic);
+  pass_picture_->setAccessibleName(QStringLiteral("ぱす"));
+  SetAccessibleRole(win_picture_, QAccessible::Graphic);
+  win_picture_->setAccessibleName(QStringLiteral("か～ち～"));
+  win_picture_->setAccessibleDescription(QStringLiteral("マントのぴかりんの勝ち"));
+  SetAccessibleRole(fight_picture_, QAccessible::Graphic);
+  fight_picture_->setAccessibleName(QStringLiteral("たいせん開始"));
+  hero_count_->setAccessibleDescription(QStringLiteral("ぴかりんの石の数"));
+  opponent_count_->setAccessibleDescription(QStringLiteral("相手の石の数"));
+  for (ClickableLabel* command : {wait_command_, help_command_, quit_command_}) {
+    SetAccessibleRole(command, QAccessible::Button);
+  }
+  quit_button_->setAccessibleName(QStringLiteral("終了"));
+  SetAccessibleRole(story_screen_, QAccessible::Graphic);
+  story_screen_->setAccessibleName(QStringLiteral("おはなし"));
 }
 
 }  // namespace pikarin

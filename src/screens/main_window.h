@@ -13,6 +13,7 @@
 
 namespace pikarin {
 
+class Announcer;
 class BoardImage;
 class CursorImage;
 class StoryPictureBox;
@@ -72,6 +73,8 @@ class MainWindow : public QWidget {
     return colour == 1 ? hero_portrait_ : opponent_portrait_;
   }
   StoryPicture shown_story_picture() const { return shown_story_picture_; }
+  // What was last said to screen readers.
+  QString last_announcement() const;
   const Picture& piece_picture(int colour) const { return piece_pictures_[colour == 1 ? 1 : 2]; }
 
  protected:
@@ -101,6 +104,10 @@ class MainWindow : public QWidget {
   // The hero's portrait and piece and the opponent's of match 1..4 take their places.
   void ShowMatchPictures(int match);
   void SetCaptionPointer(int phase);
+  // Tells screen readers `text` (a move, a pass, the result, the turn line, a caption).
+  void Announce(const QString& text);
+  // Names the controls and the window for screen readers, and hides the decoration.
+  void DescribeForScreenReaders();
 
   Sound& sound_;
   Game* game_ = nullptr;
@@ -116,6 +123,7 @@ class MainWindow : public QWidget {
   bool analysis_shown_ = false;
 
   QWidget* client_ = nullptr;
+  Announcer* announcer_ = nullptr;
   BoardImage* board_image_ = nullptr;
   std::array<ImageControl*, 64> piece_images_{};
   CursorImage* cursor_ = nullptr;

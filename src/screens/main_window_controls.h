@@ -5,18 +5,31 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <functional>
+#include <optional>
 
+#include "screens/board_accessible.h"
 #include "screens/controls.h"
 
 namespace pikarin {
 
-// The board picture: its mouse movement drives the cursor.
-class BoardImage : public ImageControl {
+// The board picture: its mouse movement drives the cursor. To a screen reader it is the board,
+// a table of its squares, as the window tells it what is on them.
+class BoardImage : public ImageControl, public BoardSquares {
  public:
   BoardImage(QWidget* parent, QRect geometry, std::function<void(float, float)> moved)
       : ImageControl(parent, geometry, Picture("board.svg"), true), moved_(std::move(moved)) {
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
     setMouseTracking(true);
+  }
+
+  std::function<QString(int x, int y)> square_name;
+  std::function<std::optional<QPoint>()> cursor_square;
+
+  QString SquareName(int x, int y) const override {
+    return square_name ? square_name(x, y) : QString();
+  }
+  std::optional<QPoint> CursorSquare() const override {
+    return cursor_square ? cursor_square() : std::nullopt;
   }
 
  protected:

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "screens/board_accessible.h"
 #include "screens/game_over_window.h"
 #include "screens/main_window_controls.h"
 
@@ -46,17 +47,38 @@ void MainWindow::BoardDisplay::SetEnemyNamePlate(std::string_view name) {
   window_.opponent_name_->setText(Text(name));
 }
 
+void MainWindow::BoardDisplay::MovePlayed(int x, int y, int colour, int turned) {
+  // "ぴかりん D3、3枚": who, where, how many pieces turned.
+  const QString who =
+      colour == kPlayer ? QStringLiteral("ぴかりん") : window_.opponent_name_->text();
+  window_.Announce(
+      QStringLiteral("%1 %2%3、%4枚")
+          .arg(who, QString(QChar(u'A' + x - 1)), QString::number(y), QString::number(turned)));
+}
+
 // --- the match ---
 
 void MainWindow::MatchDisplay::ShowTurn(Int colour, std::string_view caption) {
   window_.turn_picture_->SetPicture(window_.piece_pictures_[colour == 1 ? 1 : 2]);
   window_.turn_line_->setText(Text(caption));
   window_.turn_line_->adjustSize();
+  window_.Announce(Text(caption));
 }
 
 void MainWindow::MatchDisplay::ShowCursorAt(int left, int top) {
   window_.cursor_->move(left, top);
   window_.cursor_->show();
+  // The cursor's square is the board's focused cell.
+  if (QAccessible::isActive()) {
+    const auto* board =
+        dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(window_.board_image_));
+    if (QAccessibleInterface* cell =
+            board != nullptr ? board->CellOf((left - 117) / 46 + 1, (top - 118) / 46 + 1)
+                             : nullptr) {
+      QAccessibleEvent focus(cell, QAccessible::Focus);
+      QAccessible::updateAccessibility(&focus);
+    }
+  }
 }
 
 void MainWindow::MatchDisplay::HideCursor() {
@@ -65,6 +87,7 @@ void MainWindow::MatchDisplay::HideCursor() {
 
 void MainWindow::MatchDisplay::SetPassPictureVisible(bool visible) {
   window_.pass_picture_->setVisible(visible);
+  if (visible) window_.Announce(QStringLiteral("ぱす"));
 }
 
 void MainWindow::MatchDisplay::MovePassPicture(int top, int left) {
@@ -73,6 +96,7 @@ void MainWindow::MatchDisplay::MovePassPicture(int top, int left) {
 
 void MainWindow::MatchDisplay::SetWinPictureVisible(bool visible) {
   window_.win_picture_->setVisible(visible);
+  if (visible) window_.Announce(QStringLiteral("か～ち～　勝ちました"));
 }
 
 void MainWindow::MatchDisplay::SetWinPictureTop(int top) {
@@ -84,6 +108,7 @@ void MainWindow::MatchDisplay::SetWinPictureLeft(int left) {
 }
 
 void MainWindow::MatchDisplay::ShowGameOver() {
+  window_.Announce(QStringLiteral("負けました　GAME OVER"));
   GameOverWindow game_over(window_.sound_, &window_);
   // Centred on the screen (over the main window if there is no screen to ask).
   const QScreen* screen = QGuiApplication::primaryScreen();

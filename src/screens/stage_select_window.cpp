@@ -32,6 +32,8 @@ StageSelectWindow::StageSelectWindow(Story& story, QWidget* parent)
                        ok_button_->height() - 3);
   // Enter in the field presses the button.
   ok_button_->setDefault(true);
+  setAccessibleName(QStringLiteral("ステージセレクト"));
+  step_field_->setAccessibleName(QStringLiteral("おはなしの番号"));
   connect(ok_button_, &QPushButton::clicked, this, [this] { Confirm(); });
 
   step_field_->setFocus();

@@ -9,6 +9,8 @@
 
 #include "platform/message_box.h"
 #include "platform/program_end.h"
+#include "screens/accessibility.h"
+#include "screens/announcer.h"
 
 namespace pikarin {
 
@@ -95,6 +97,7 @@ TitleWindow::TitleWindow(std::function<void()> open_main_window, Sound& sound, Q
   setFixedSize(kWidth, kHeight);
   setFocusPolicy(Qt::StrongFocus);
   BuildControls();
+  DescribeForScreenReaders();
   if (const QScreen* screen = QGuiApplication::primaryScreen(); screen != nullptr) {
     const QRect area = screen->availableGeometry();
     move(area.center() - QPoint(width() / 2, height() / 2));
@@ -104,6 +107,7 @@ TitleWindow::TitleWindow(std::function<void()> open_main_window, Sound& sound, Q
   menu_level_ = 0;
   first_button_->TakePictureOf(*start_word_);
   second_button_->TakePictureOf(*end_word_);
+  NameButtons();
   sound_.LoadMusic("msensei.mid");
   sound_.PlayMusic();
 
@@ -119,6 +123,7 @@ void TitleWindow::BuildControls() {
   client_ = new TitleClient(this);
   client_->setGeometry(1, 1, kWidth - 2, kHeight - 2);
   QWidget* c = client_;
+  announcer_ = new Announcer(c);
 
   // The word pictures wait hidden below the visible area.
   const auto holder = [c](int index, const char* file) {
@@ -192,6 +197,7 @@ void TitleWindow::LightFirst() {
     first_button_->TakePictureOf(*story_word_lit_);
     second_button_->TakePictureOf(*versus_word_);
   }
+  NameButtons();
   sound_.PlayEffect("sentaku.wav");
 }
 
@@ -204,7 +210,43 @@ void TitleWindow::LightSecond() {
     second_button_->TakePictureOf(*versus_word_lit_);
     first_button_->TakePictureOf(*story_word_);
   }
+  NameButtons();
   sound_.PlayEffect("sentaku.wav");
+}
+
+void TitleWindow::DescribeForScreenReaders() {
+  InstallAccessibility();
+  SetAccessibleRole(this, QAccessible::Window);
+  setAccessibleName(QStringLiteral("ぴかりん大冒険 タイトル"));
+  for (ImageControl* button : {first_button_, second_button_, close_mark_}) {
+    SetAccessibleRole(button, QAccessible::Button);
+  }
+  // The curtains, the hero and the moulds, and the word pictures the buttons take theirs from.
+  for (auto* image : OfKind<ImageControl>(client_)) {
+    if (image != first_button_ && image != second_button_ && image != close_mark_) {
+      MarkDecorative(image);
+    }
+  }
+  close_mark_->setAccessibleName(QStringLiteral("終了"));
+  NameButtons();
+}
+
+void TitleWindow::NameButtons() {
+  // Each button reads as the word it shows.
+  const auto word = [](const ImageControl* button) {
+    const std::string& file = button->picture().file();
+    if (file.rfind("word_start", 0) == 0) return QStringLiteral("すたーと");
+    if (file.rfind("word_end", 0) == 0) return QStringLiteral("えんど");
+    if (file.rfind("word_story", 0) == 0) return QStringLiteral("おはなし");
+    if (file.rfind("word_versus", 0) == 0) return QStringLiteral("たいせん");
+    return QString();
+  };
+  first_button_->setAccessibleName(word(first_button_));
+  second_button_->setAccessibleName(word(second_button_));
+  const ImageControl* lit = lit_ == Lit::First    ? first_button_
+                            : lit_ == Lit::Second ? second_button_
+                                                  : nullptr;
+  if (lit != nullptr) announcer_->Announce(lit->accessibleName());
 }
 
 void TitleWindow::keyPressEvent(QKeyEvent* event) {
@@ -243,6 +285,7 @@ void TitleWindow::ClickFirst() {
     second_button_->TakePictureOf(*versus_word_);
     lit_ = Lit::None;
     menu_level_ = 1;
+    NameButtons();
     return;
   }
   // The story: the title is unloaded before the main window loads. It stays allocated until

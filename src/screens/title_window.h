@@ -11,6 +11,7 @@
 
 namespace pikarin {
 
+class Announcer;
 class TitleImage;
 
 // The title window and the program's first: two curtains slide apart over the title
@@ -57,6 +58,9 @@ class TitleWindow : public QWidget {
   void MoveOverSecond();
   void LightFirst();
   void LightSecond();
+  void DescribeForScreenReaders();
+  // Names the two buttons by the words they show, and says which one is lit.
+  void NameButtons();
   void ClickFirst();
   void ClickSecond();
   void ConfirmExit();
@@ -70,6 +74,7 @@ class TitleWindow : public QWidget {
   bool unloaded_ = false;
 
   QWidget* client_ = nullptr;
+  Announcer* announcer_ = nullptr;
   TitleImage* first_button_ = nullptr;
   TitleImage* second_button_ = nullptr;
   TitleImage* close_mark_ = nullptr;

@@ -1,5 +1,7 @@
 #include "screens/wait_window.h"
 
+#include "screens/accessibility.h"
+
 #include <QKeyEvent>
 #include <algorithm>
 #include <array>
@@ -137,6 +139,14 @@ WaitWindow::WaitWindow(GameGlobals& globals, QWidget* main_window)
   fast_ = choice(360, QStringLiteral("速"), QColor(255, 192, 192), kFast);
   normal_ = choice(1680, QStringLiteral("普"), QColor(255, 255, 192), kNormal);
   slow_ = choice(3000, QStringLiteral("遅"), QColor(192, 255, 192), kSlow);
+
+  InstallAccessibility();
+  setAccessibleName(QStringLiteral("ウェイト設定"));
+  for (ClickableLabel* label : {fast_, normal_, slow_})
+    SetAccessibleRole(label, QAccessible::Button);
+  fast_->setAccessibleDescription(QStringLiteral("相手はすぐに打つ（1）"));
+  normal_->setAccessibleDescription(QStringLiteral("相手は少し待って打つ（2）"));
+  slow_->setAccessibleDescription(QStringLiteral("相手はゆっくり打つ（3）"));
 
   if (main_window != nullptr) {
     CentreOn(main_window->frameGeometry());

@@ -1,0 +1,88 @@
+#include "screens/accessibility.h"
+
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <optional>
+
+#include "screens/board_accessible.h"
+
+namespace pikarin {
+namespace {
+
+constexpr const char* kRoleProperty = "pikarin_accessible_role";
+constexpr const char* kDecorativeProperty = "pikarin_decorative";
+
+// A widget with the role the game gave it; a label's name is its text unless it has a name of
+// its own; decoration is reported invisible, so screen readers pass it over.
+class GameWidgetAccessible : public QAccessibleWidget {
+ public:
+  GameWidgetAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+  QString text(QAccessible::Text t) const override {
+    QString text = QAccessibleWidget::text(t);
+    if (t == QAccessible::Name && text.isEmpty()) {
+      if (const auto* label = qobject_cast<const QLabel*>(widget())) text = label->text();
+    }
+    return text;
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    if (widget()->property(kDecorativeProperty).toBool()) state.invisible = true;
+    return state;
+  }
+};
+
+QAccessibleInterface* GameAccessibleFactory(const QString&, QObject* object) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (widget == nullptr) return nullptr;
+  if (const auto* squares = dynamic_cast<const BoardSquares*>(widget)) {
+    return new BoardAccessible(widget, *squares);
+  }
+  const QVariant role = widget->property(kRoleProperty);
+  if (role.isValid()) {
+    return new GameWidgetAccessible(widget, static_cast<QAccessible::Role>(role.toInt()));
+  }
+  if (widget->property(kDecorativeProperty).toBool()) {
+    return new GameWidgetAccessible(widget, QAccessible::Graphic);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory(GameAccessibleFactory);
+    return true;
+  }();
+  static_cast<void>(installed);
+}
+
+namespace {
+
+// Qt keeps the interface it made for a widget; one made before the widget got its role (a
+// label announces its text as it is built) is dropped, so the next question makes ours.
+void DropMadeInterface(QWidget* widget, std::optional<QAccessible::Role> role) {
+  if (!QAccessible::isActive()) return;
+  QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
+  if (made == nullptr) return;
+  const bool ours = dynamic_cast<GameWidgetAccessible*>(made) != nullptr;
+  if (!ours || (role && made->role() != *role)) {
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+  }
+}
+
+}  // namespace
+
+void SetAccessibleRole(QWidget* widget, QAccessible::Role role) {
+  widget->setProperty(kRoleProperty, static_cast<int>(role));
+  DropMadeInterface(widget, role);
+}
+
+void MarkDecorative(QWidget* widget) {
+  widget->setProperty(kDecorativeProperty, true);
+  DropMadeInterface(widget, std::nullopt);
+}
+
+}  // namespace pikarin

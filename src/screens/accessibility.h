@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QAccessible>
+#include <QString>
+#include <QWidget>
+
+namespace pikarin {
+
+// How the windows read to a screen reader (through Qt's accessibility, which the desktop's
+// AT-SPI bridge serves to Orca and the like). Windows and controls carry an accessible name
+// (setAccessibleName) and, where the kind Qt would guess is wrong, a role set here; pictures that
+// carry meaning have a description, decorative ones are hidden.
+
+// Makes the game's accessible interfaces the ones Qt uses. Safe to call more than once.
+void InstallAccessibility();
+
+// `widget` reads as `role` (a window, a button, a picture...).
+void SetAccessibleRole(QWidget* widget, QAccessible::Role role);
+// `widget` is decoration: screen readers skip it.
+void MarkDecorative(QWidget* widget);
+
+}  // namespace pikarin

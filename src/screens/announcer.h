@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QLabel>
+
+namespace pikarin {
+
+// Speaks for the game: what changes on screen without the player's focus being there (a move,
+// a pass, the result, the turn line, a new caption) is put here, and screen readers hear it as
+// a change of a status line. It draws nothing.
+class Announcer : public QLabel {
+ public:
+  explicit Announcer(QWidget* parent);
+  void Announce(const QString& text);
+};
+
+}  // namespace pikarin
