@@ -1,5 +1,5 @@
 // The recordings of the music: when each MIDI message sounds, how a piece is recorded once or
-// as a loop, mastering, the wave files, and the four recordings the build made.
+// as a loop, mastering, and the four recordings the build made.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,7 +14,6 @@
 #include "pieces.h"
 #include "render.h"
 #include "smf.h"
-#include "wave_file.h"
 #include "wave_reader.h"
 
 namespace {
@@ -168,44 +167,6 @@ TEST(Mastering, ReachesTheLoudnessUnlessThePeakWouldPassTheCeiling) {
   silence.samples.assign(1000, 0.0f);
   EXPECT_EQ(music::master(silence, -20, -1), 1.0);
   EXPECT_EQ(*std::max_element(silence.samples.begin(), silence.samples.end()), 0.0f);
-}
-
-class TemporaryFolder {
- public:
-  TemporaryFolder()
-      : path_(std::filesystem::temp_directory_path() /
-              ("pikarin-recording-" +
-               std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-    std::filesystem::create_directories(path_);
-  }
-  ~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
- private:
-  std::filesystem::path path_;
-};
-
-TEST(WaveFile, KeepsEverySampleRoundedToSixteenBitsAndHeldWithinFullScale) {
-  TemporaryFolder folder;
-  Recording recording = tone(0.5, 0.2);
-  recording.samples.insert(recording.samples.end(), {1.5f, -1.5f, 1.0f, -1.0f, 0.25f, -0.25f});
-  const std::string path = (folder / "tone.wav").string();
-  music::writeWave(recording, path);
-  const pikarin::wave_test::WaveFile decoded = pikarin::wave_test::ReadWaveFile(path);
-  EXPECT_EQ(decoded.sample_rate, 44100);
-  EXPECT_EQ(decoded.channels, 2);
-  EXPECT_EQ(decoded.bits_per_sample, 16);
-  ASSERT_EQ(decoded.samples.size(), recording.samples.size());
-  for (std::size_t i = 0; i < recording.samples.size(); ++i) {
-    const long expected = std::clamp(std::lround(recording.samples[i] * 32767.0), -32768L, 32767L);
-    ASSERT_EQ(decoded.samples[i], expected) << "sample " << i;
-  }
-  EXPECT_THROW(music::writeWave(recording, (folder / "no-such-folder/tone.wav").string()),
-               std::runtime_error);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/audio_device.h"
+#include "wave_writer.h"
 
 namespace pikarin::testing_audio {
 namespace fs = std::filesystem;
@@ -22,10 +23,6 @@ fs::path FreshDir(const char* prefix) {
   auto dir = fs::temp_directory_path() / (prefix + std::to_string(std::random_device{}()));
   fs::create_directories(dir);
   return dir;
-}
-
-void PutLittle(std::string& out, std::uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
 }
 
 void PutBig(std::string& out, std::uint32_t value, int bytes) {
@@ -53,26 +50,13 @@ void GeneratedAssets::WriteBytes(const std::string& name, const std::string& byt
 
 void GeneratedAssets::WriteTone(const std::string& name, double hertz, double seconds,
                                 std::int16_t amplitude) {
-  constexpr std::uint32_t kRate = 44100;
-  const auto frames = static_cast<std::uint32_t>(seconds * kRate);
-  std::string data;
-  for (std::uint32_t i = 0; i < frames; ++i) {
-    const double phase = 2.0 * std::numbers::pi * hertz * i / kRate;
-    PutLittle(data, static_cast<std::uint16_t>(std::lround(amplitude * std::sin(phase))), 2);
+  constexpr int kRate = 44100;
+  std::vector<std::int16_t> samples(static_cast<std::size_t>(seconds * kRate));
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    const double phase = 2.0 * std::numbers::pi * hertz * static_cast<double>(i) / kRate;
+    samples[i] = static_cast<std::int16_t>(std::lround(amplitude * std::sin(phase)));
   }
-  std::string wav = "RIFF";
-  PutLittle(wav, static_cast<std::uint32_t>(36 + data.size()), 4);
-  wav += "WAVEfmt ";
-  PutLittle(wav, 16, 4);
-  PutLittle(wav, 1, 2);  // PCM
-  PutLittle(wav, 1, 2);  // mono
-  PutLittle(wav, kRate, 4);
-  PutLittle(wav, kRate * 2, 4);
-  PutLittle(wav, 2, 2);
-  PutLittle(wav, 16, 2);
-  wav += "data";
-  PutLittle(wav, static_cast<std::uint32_t>(data.size()), 4);
-  WriteBytes(name, wav + data);
+  wave::WriteWaveFile(dir_ / name, samples, {.channels = 1, .sample_rate = kRate});
 }
 
 void GeneratedAssets::WriteMelody(const std::string& name, double note_seconds,
