@@ -121,18 +121,91 @@ std::size_t DiskAudio::Frames(std::chrono::milliseconds time) const {
   return static_cast<std::size_t>(time.count()) * static_cast<std::size_t>(frequency_) / 1000;
 }
 
-std::vector<int> DiskAudio::Finish() {
-  platform::ResetAudioDeviceForTests();
+std::vector<int> DiskAudio::Written(std::size_t from) const {
   std::ifstream in(file_, std::ios::binary);
   std::vector<int> frames;
   std::int16_t sample[8] = {};
   const auto frame_bytes = static_cast<std::streamsize>(2 * channels_);
-  while (channels_ > 0 && channels_ <= 8 && in.read(reinterpret_cast<char*>(sample), frame_bytes)) {
+  if (channels_ <= 0 || channels_ > 8 ||
+      !in.seekg(static_cast<std::streamoff>(from) * frame_bytes)) {
+    return frames;
+  }
+  // A frame the driver is still writing is left for the next look.
+  while (in.read(reinterpret_cast<char*>(sample), frame_bytes)) {
     int loudest = 0;
     for (int c = 0; c < channels_; ++c) loudest = std::max(loudest, std::abs(int{sample[c]}));
     frames.push_back(loudest);
   }
   return frames;
+}
+
+std::vector<int> DiskAudio::Finish() {
+  platform::ResetAudioDeviceForTests();
+  return Written(0);
+}
+
+namespace {
+
+// Looks every few milliseconds until `condition` holds or `deadline` has passed; true if it held.
+template <typename Condition>
+bool PollUntil(std::chrono::milliseconds deadline, Condition condition) {
+  const auto give_up = std::chrono::steady_clock::now() + deadline;
+  for (;;) {
+    if (condition()) return true;
+    if (std::chrono::steady_clock::now() >= give_up) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+std::string Ms(std::chrono::milliseconds time) {
+  return std::to_string(time.count()) + " ms";
+}
+
+}  // namespace
+
+::testing::AssertionResult DiskAudio::WaitForFrames(std::size_t frames,
+                                                    std::chrono::milliseconds deadline) const {
+  if (PollUntil(deadline, [&] { return FramesWritten() >= frames; })) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure()
+         << "the disk driver's file holds " << FramesWritten() << " frames after " << Ms(deadline)
+         << ", not the " << frames << " waited for";
+}
+
+::testing::AssertionResult DiskAudio::WaitForSound(std::size_t from, int threshold,
+                                                   std::chrono::milliseconds deadline) const {
+  std::vector<int> frames;
+  if (PollUntil(deadline, [&] {
+        frames = Written(from);
+        return std::any_of(frames.begin(), frames.end(), [&](int f) { return f > threshold; });
+      })) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure()
+         << "nothing louder than " << threshold << " in the " << frames.size()
+         << " frames written from frame " << from << " within " << Ms(deadline) << " (loudest "
+         << Peak(frames, 0, frames.size()) << ")";
+}
+
+::testing::AssertionResult DiskAudio::WaitForSilence(std::size_t from, int threshold,
+                                                     std::chrono::milliseconds quiet,
+                                                     std::chrono::milliseconds deadline) const {
+  std::vector<int> frames;
+  std::size_t quiet_frames = 0;
+  if (PollUntil(deadline, [&] {
+        frames = Written(from);
+        const auto last_loud =
+            std::find_if(frames.rbegin(), frames.rend(), [&](int f) { return f > threshold; });
+        quiet_frames = static_cast<std::size_t>(last_loud - frames.rbegin());
+        return quiet_frames >= Frames(quiet);
+      })) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure()
+         << "still sounding louder than " << threshold << " within " << Ms(deadline)
+         << ": only the last " << quiet_frames << " of " << frames.size()
+         << " frames written from frame " << from << " are quiet, not " << Frames(quiet);
 }
 
 int Peak(const std::vector<int>& frames, std::size_t from, std::size_t to) {
@@ -148,10 +221,6 @@ std::size_t LoudFrames(const std::vector<int>& frames, std::size_t from, std::si
   std::size_t count = 0;
   for (std::size_t i = from; i < to; ++i) count += frames[i] > threshold ? 1 : 0;
   return count;
-}
-
-void WaitMs(int ms) {
-  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 }  // namespace pikarin::testing_audio
