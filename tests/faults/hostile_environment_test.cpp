@@ -14,7 +14,6 @@
 #include <optional>
 #include <ostream>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -252,13 +251,9 @@ TEST(CurrentFolder, DecoysWithTheGameNamesAreNeverUsedNorIsAnythingWritten) {
     testing_audio::DiskAudio disk;
     ASSERT_TRUE(disk.Open());
     EXPECT_EQ(run.PlayMoves(1), 1);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (disk.FramesWritten() < disk.Frames(std::chrono::milliseconds(1500)) &&
-           std::chrono::steady_clock::now() < deadline) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    ASSERT_TRUE(
+        disk.WaitForFrames(disk.Frames(std::chrono::milliseconds(1500)), std::chrono::seconds(30)));
     const std::vector<int> frames = disk.Finish();
-    ASSERT_GE(frames.size(), disk.Frames(std::chrono::milliseconds(1000)));
     EXPECT_GT(testing_audio::Peak(frames, 0, frames.size()), 1000) << "the move made no sound";
     EXPECT_EQ(testing_audio::LoudFrames(frames, 0, frames.size(), 25000), 0u)
         << "the decoy effect was played";

@@ -28,8 +28,23 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kGame{PIKARIN_GAME_EXECUTABLE};
-// How long each copy is left running before it is looked at.
+// How long a copy may take to start, or to show that its event loop turns. Far more than it
+// needs: a loaded machine only makes the wait longer, and a hung copy fails at the end of it.
+constexpr std::chrono::seconds kDeadline{20};
+// How long each copy is left running once it has started, before it is looked at again. A set
+// time: what is tested is that nothing goes wrong during it.
 constexpr std::chrono::seconds kRunTime{3};
+
+// Looks every few milliseconds until `condition` holds or `deadline` has passed.
+template <typename Condition>
+bool PollUntil(std::chrono::milliseconds deadline, Condition condition) {
+  const auto give_up = std::chrono::steady_clock::now() + deadline;
+  for (;;) {
+    if (condition()) return true;
+    if (std::chrono::steady_clock::now() >= give_up) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
 
 class TempDir {
  public:
@@ -62,6 +77,12 @@ std::string ReadText(const fs::path& file) {
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const auto& line : lines) text += "  | " + line + "\n";
+  return text;
 }
 
 using Environment = std::vector<std::pair<std::string, std::optional<std::string>>>;
@@ -119,19 +140,41 @@ class GameProcess {
   }
 
   // The main thread comes back to wait for window events: the event loop turns. A hung thread
-  // (a deadlock, an endless loop, a blocking read) never does. Looked at for up to a second.
+  // (a deadlock, an endless loop, a blocking read) never does. Looked at until the deadline,
+  // since a busy thread is only seen waiting between its work.
   bool WaitsForEvents() const {
-    const std::string proc = "/proc/" + std::to_string(pid_);
-    for (int sample = 0; sample < 100; ++sample) {
-      std::istringstream syscall(ReadText(proc + "/syscall"));
-      long number = -1;
-      syscall >> number;
-      const std::string wchan = ReadText(proc + "/wchan");
-      // poll and ppoll on x86-64; the kernel's wait channel says the same where readable.
-      if (number == 7 || number == 271 || wchan.find("poll") != std::string::npos) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return PollUntil(kDeadline, [this] { return WaitingForEvents(); });
+  }
+
+  // SDL plays on a thread of its own, named after the device, from when the device opens.
+  bool HasAudioThread() const {
+    std::error_code error;
+    const fs::path tasks = "/proc/" + std::to_string(pid_) + "/task";
+    for (auto it = fs::directory_iterator(tasks, error); !error && it != fs::directory_iterator();
+         it.increment(error)) {
+      if (ReadText(it->path() / "comm").rfind("SDLAudio", 0) == 0) return true;
     }
     return false;
+  }
+
+  // Waits until the copy is up: its event loop turns, so its windows are shown, and, when
+  // `with_audio`, its audio device is open. Fails at once if the copy ends on the way.
+  ::testing::AssertionResult Starts(bool with_audio) {
+    bool alive = true;
+    const bool started = PollUntil(kDeadline, [&] {
+      alive = Alive();
+      return !alive || (WaitingForEvents() && (!with_audio || HasAudioThread()));
+    });
+    if (!alive) {
+      return ::testing::AssertionFailure() << "the game " << Ending() << " while starting:\n"
+                                           << Joined(KillAndTakeOutput());
+    }
+    if (!started) {
+      return ::testing::AssertionFailure()
+             << "the game did not start within " << kDeadline.count() << " s: "
+             << (WaitingForEvents() ? "it has no audio device" : "its event loop does not turn");
+    }
+    return ::testing::AssertionSuccess();
   }
 
   // Ends it (it cannot be asked to; the game has no such command) and returns the lines it
@@ -152,6 +195,17 @@ class GameProcess {
   }
 
  private:
+  // The main thread is, at this moment, waiting for window events.
+  bool WaitingForEvents() const {
+    const std::string proc = "/proc/" + std::to_string(pid_);
+    std::istringstream syscall(ReadText(proc + "/syscall"));
+    long number = -1;
+    syscall >> number;
+    const std::string wchan = ReadText(proc + "/wchan");
+    // poll and ppoll on x86-64; the kernel's wait channel says the same where readable.
+    return number == 7 || number == 271 || wchan.find("poll") != std::string::npos;
+  }
+
   void Kill() {
     if (pid_ > 0 && !exited_) {
       ::kill(pid_, SIGKILL);
@@ -165,12 +219,6 @@ class GameProcess {
   bool exited_ = false;
   int status_ = 0;
 };
-
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const auto& line : lines) text += "  | " + line + "\n";
-  return text;
-}
 
 // The headless platform and a private runtime folder for every copy; then the case's own.
 Environment Headless(const TempDir& temp, Environment more) {
@@ -247,6 +295,7 @@ TEST_P(GameProgram, StaysUpRespondingAndQuiet) {
 
   GameProcess game(temp.path() / "output.txt", current, Headless(temp, environment));
   ASSERT_TRUE(game.started());
+  ASSERT_TRUE(game.Starts(false));
   std::this_thread::sleep_for(kRunTime);
   ASSERT_TRUE(game.Alive()) << "the game " << game.Ending() << ":\n"
                             << Joined(game.KillAndTakeOutput());
@@ -273,9 +322,10 @@ TEST(SecondCopy, BothCopiesStayUpRespondingAndQuiet) {
   GameProcess first(temp.path() / "first.txt", temp.path(), environment);
   ASSERT_TRUE(first.started());
   // The second starts once the first has its windows and its audio device.
-  std::this_thread::sleep_for(std::chrono::seconds(1));
+  ASSERT_TRUE(first.Starts(true));
   GameProcess second(temp.path() / "second.txt", temp.path(), environment);
   ASSERT_TRUE(second.started());
+  ASSERT_TRUE(second.Starts(true));
   std::this_thread::sleep_for(kRunTime);
 
   for (auto* game : {&first, &second}) {

@@ -1,5 +1,5 @@
 // The recordings of the music: when each MIDI message sounds, how a piece is recorded once or
-// as a loop, mastering, the wave files, and the four recordings the build made.
+// as a loop, mastering, and the four recordings the build made.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,7 +14,6 @@
 #include "pieces.h"
 #include "render.h"
 #include "smf.h"
-#include "wave_file.h"
 #include "wave_reader.h"
 
 namespace {
@@ -170,44 +169,6 @@ TEST(Mastering, ReachesTheLoudnessUnlessThePeakWouldPassTheCeiling) {
   EXPECT_EQ(*std::max_element(silence.samples.begin(), silence.samples.end()), 0.0f);
 }
 
-class TemporaryFolder {
- public:
-  TemporaryFolder()
-      : path_(std::filesystem::temp_directory_path() /
-              ("pikarin-recording-" +
-               std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-    std::filesystem::create_directories(path_);
-  }
-  ~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
- private:
-  std::filesystem::path path_;
-};
-
-TEST(WaveFile, KeepsEverySampleRoundedToSixteenBitsAndHeldWithinFullScale) {
-  TemporaryFolder folder;
-  Recording recording = tone(0.5, 0.2);
-  recording.samples.insert(recording.samples.end(), {1.5f, -1.5f, 1.0f, -1.0f, 0.25f, -0.25f});
-  const std::string path = (folder / "tone.wav").string();
-  music::writeWave(recording, path);
-  const music_testing::Decoded decoded = music_testing::readWave(path);
-  EXPECT_EQ(decoded.rate, 44100u);
-  EXPECT_EQ(decoded.channels, 2u);
-  EXPECT_EQ(decoded.bits, 16u);
-  ASSERT_EQ(decoded.samples.size(), recording.samples.size());
-  for (std::size_t i = 0; i < recording.samples.size(); ++i) {
-    const long expected = std::clamp(std::lround(recording.samples[i] * 32767.0), -32768L, 32767L);
-    ASSERT_EQ(decoded.samples[i], expected) << "sample " << i;
-  }
-  EXPECT_THROW(music::writeWave(recording, (folder / "no-such-folder/tone.wav").string()),
-               std::runtime_error);
-}
-
 }  // namespace
 
 namespace music {
@@ -225,7 +186,7 @@ class BuiltRecording : public testing::TestWithParam<music::Piece> {
     const std::filesystem::path midi = std::filesystem::path(PIKARIN_MUSIC_DIR) / GetParam().file;
     std::filesystem::path recording = midi;
     recording.replace_extension(".wav");
-    ASSERT_NO_THROW(decoded_ = music_testing::readWave(recording.string()));
+    ASSERT_NO_THROW(decoded_ = pikarin::wave_test::ReadWaveFile(recording));
     const MidiFile file = music::readSmf(music::readBytes(midi.string()));
     end_frame_ = music::timelineOf(file, kRate).end_frame;
     pass_frames_ = music::recordedLength(file);
@@ -239,23 +200,24 @@ class BuiltRecording : public testing::TestWithParam<music::Piece> {
     return peak;
   }
 
-  music_testing::Decoded decoded_;
+  pikarin::wave_test::WaveFile decoded_;
   std::int64_t end_frame_ = 0;
   std::int64_t pass_frames_ = 0;
 };
 
 TEST_P(BuiltRecording, IsCdQualityStereoOfTheRightLength) {
-  EXPECT_EQ(decoded_.rate, 44100u);
-  EXPECT_EQ(decoded_.channels, 2u);
-  EXPECT_EQ(decoded_.bits, 16u);
-  const auto frames = static_cast<std::int64_t>(decoded_.frames());
+  EXPECT_EQ(decoded_.format_tag, 1);
+  EXPECT_EQ(decoded_.sample_rate, 44100);
+  EXPECT_EQ(decoded_.channels, 2);
+  EXPECT_EQ(decoded_.bits_per_sample, 16);
+  const auto frames = static_cast<std::int64_t>(decoded_.Frames());
   EXPECT_LE(std::abs(pass_frames_ - end_frame_), 32) << "a pass within half a block";
   if (GetParam().loops) {
     EXPECT_EQ(frames, pass_frames_) << "a loop lasts exactly one pass";
   } else {
     EXPECT_GT(frames, end_frame_);
     EXPECT_LE(frames, end_frame_ + 8 * kRate);
-    EXPECT_LT(peakOf(decoded_.frames() - kRate / 10, decoded_.frames()), 33)
+    EXPECT_LT(peakOf(decoded_.Frames() - kRate / 10, decoded_.Frames()), 33)
         << "the piece must die away, not stop (-60 dB)";
   }
 }
@@ -265,13 +227,13 @@ TEST_P(BuiltRecording, IsAsLoudAsTheOthersAndNeverClips) {
   for (const std::int16_t sample : decoded_.samples) sum += static_cast<double>(sample) * sample;
   const double rms = std::sqrt(sum / static_cast<double>(decoded_.samples.size())) / 32767.0;
   EXPECT_NEAR(20 * std::log10(rms), -20.0, 0.2);
-  EXPECT_LE(peakOf(0, decoded_.frames()), 29204) << "above -1 dBFS";
+  EXPECT_LE(peakOf(0, decoded_.Frames()), 29204) << "above -1 dBFS";
 }
 
 class BuiltLoop : public BuiltRecording {};
 
 TEST_P(BuiltLoop, JoinsItsEndToItsBeginningWithoutAJump) {
-  const std::size_t frames = decoded_.frames();
+  const std::size_t frames = decoded_.Frames();
   ASSERT_GT(frames, 2000u);
   // The steps between neighbouring frames near the join, and the join itself.
   const auto step = [&](std::size_t a, std::size_t b, int channel) {

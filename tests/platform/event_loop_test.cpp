@@ -75,11 +75,14 @@ TEST(SleepTest, BlocksForTheTimeAskedWithoutHandlingEvents) {
   EXPECT_EQ(counter.count, 1);
 }
 
+// Timed, since what is checked is that no time passes; the bound is far above what a busy
+// machine may stall for, and far below the two seconds a negative time taken as its size costs.
 TEST(SleepTest, ZeroOrNegativeReturnsAtOnce) {
   const auto start = Clock::now();
   Sleep(0);
   Sleep(-5);
-  EXPECT_LT(MillisecondsSince(start), 50.0);
+  Sleep(-2000);
+  EXPECT_LT(MillisecondsSince(start), 1000.0);
 }
 
 TEST(YieldTest, HandlesPostedEventsAndDueTimers) {
@@ -113,19 +116,35 @@ TEST(PacingTest, IdlePassesLastAtLeastTheirMinimumAsARun) {
 }
 
 TEST(PacingTest, WindowEventsAreHandledDuringAPacedFrame) {
-  EventCounter counter;
   bool zero_timer = false;
-  bool late_timer = false;
   QTimer::singleShot(0, [&] { zero_timer = true; });
-  // Due in the middle of the frame's wait, so only a wait that handles events sees it.
-  QTimer::singleShot(2, Qt::PreciseTimer, [&] {
-    late_timer = true;
-    QCoreApplication::postEvent(&counter, new QEvent(EventCounter::kType));
-  });
   AnimationFrameYield();
   EXPECT_TRUE(zero_timer);
-  EXPECT_TRUE(late_timer);
-  EXPECT_EQ(counter.count, 1);
+
+  // A timer due in the middle of the frame's wait, whose handler posts an event: both are
+  // handled before the frame ends only by a wait that handles events. A frame that sleeps
+  // handles the timer at best in its first yield (when the machine stalled before it), and the
+  // posted event never, since one yield does not handle what its own handlers post. A busy
+  // machine may stall a frame past its whole wait, so frames are tried until one shows it.
+  const auto give_up = Clock::now() + std::chrono::seconds(10);
+  int frames = 0;
+  bool handled = false;
+  while (!handled && Clock::now() < give_up) {
+    EventCounter counter;
+    bool timer_fired = false;
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+      timer_fired = true;
+      QCoreApplication::postEvent(&counter, new QEvent(EventCounter::kType));
+    });
+    timer.start(2);
+    AnimationFrameYield();
+    ++frames;
+    handled = timer_fired && counter.count == 1;
+  }
+  EXPECT_TRUE(handled) << "no event was handled during the wait of " << frames << " frames";
 }
 
 TEST(PacingTest, WindowEventsAreHandledDuringPacedIdlePasses) {

@@ -5,13 +5,16 @@
 #include <filesystem>
 #include <string>
 
-#include "wave_file.h"
+#include "sound_analysis.h"
+#include "wave_reader.h"
 
 namespace pikarin::sfx_test {
 namespace {
 
+using wave_test::WaveFile;
+
 WaveFile Load(const std::string& file_name) {
-  return ParseWave(ReadBytes(std::filesystem::path(PIKARIN_ASSET_DIR) / file_name));
+  return wave_test::ReadWaveFile(std::filesystem::path(PIKARIN_ASSET_DIR) / file_name);
 }
 
 // The pitch during the first `seconds` of an effect.

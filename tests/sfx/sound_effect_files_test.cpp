@@ -14,10 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "wave_file.h"
+#include "sound_analysis.h"
+#include "wave_reader.h"
 
 namespace pikarin::sfx_test {
 namespace {
+
+using wave_test::ReadBytes;
+using wave_test::WaveFile;
 
 namespace fs = std::filesystem;
 
@@ -47,7 +51,7 @@ class SoundEffectFile : public testing::TestWithParam<Expected> {
  protected:
   void SetUp() override {
     bytes_ = ReadBytes(AssetDir() / GetParam().file_name);
-    wave_ = ParseWave(bytes_);
+    wave_ = wave_test::ParseWave(bytes_);
   }
 
   double Seconds() const { return static_cast<double>(wave_.samples.size()) / wave_.sample_rate; }

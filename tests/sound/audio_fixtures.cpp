@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/audio_device.h"
+#include "wave_writer.h"
 
 namespace pikarin::testing_audio {
 namespace fs = std::filesystem;
@@ -22,10 +23,6 @@ fs::path FreshDir(const char* prefix) {
   auto dir = fs::temp_directory_path() / (prefix + std::to_string(std::random_device{}()));
   fs::create_directories(dir);
   return dir;
-}
-
-void PutLittle(std::string& out, std::uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
 }
 
 void PutBig(std::string& out, std::uint32_t value, int bytes) {
@@ -53,26 +50,13 @@ void GeneratedAssets::WriteBytes(const std::string& name, const std::string& byt
 
 void GeneratedAssets::WriteTone(const std::string& name, double hertz, double seconds,
                                 std::int16_t amplitude) {
-  constexpr std::uint32_t kRate = 44100;
-  const auto frames = static_cast<std::uint32_t>(seconds * kRate);
-  std::string data;
-  for (std::uint32_t i = 0; i < frames; ++i) {
-    const double phase = 2.0 * std::numbers::pi * hertz * i / kRate;
-    PutLittle(data, static_cast<std::uint16_t>(std::lround(amplitude * std::sin(phase))), 2);
+  constexpr int kRate = 44100;
+  std::vector<std::int16_t> samples(static_cast<std::size_t>(seconds * kRate));
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    const double phase = 2.0 * std::numbers::pi * hertz * static_cast<double>(i) / kRate;
+    samples[i] = static_cast<std::int16_t>(std::lround(amplitude * std::sin(phase)));
   }
-  std::string wav = "RIFF";
-  PutLittle(wav, static_cast<std::uint32_t>(36 + data.size()), 4);
-  wav += "WAVEfmt ";
-  PutLittle(wav, 16, 4);
-  PutLittle(wav, 1, 2);  // PCM
-  PutLittle(wav, 1, 2);  // mono
-  PutLittle(wav, kRate, 4);
-  PutLittle(wav, kRate * 2, 4);
-  PutLittle(wav, 2, 2);
-  PutLittle(wav, 16, 2);
-  wav += "data";
-  PutLittle(wav, static_cast<std::uint32_t>(data.size()), 4);
-  WriteBytes(name, wav + data);
+  wave::WriteWaveFile(dir_ / name, samples, {.channels = 1, .sample_rate = kRate});
 }
 
 void GeneratedAssets::WriteMelody(const std::string& name, double note_seconds,
@@ -137,18 +121,91 @@ std::size_t DiskAudio::Frames(std::chrono::milliseconds time) const {
   return static_cast<std::size_t>(time.count()) * static_cast<std::size_t>(frequency_) / 1000;
 }
 
-std::vector<int> DiskAudio::Finish() {
-  platform::ResetAudioDeviceForTests();
+std::vector<int> DiskAudio::Written(std::size_t from) const {
   std::ifstream in(file_, std::ios::binary);
   std::vector<int> frames;
   std::int16_t sample[8] = {};
   const auto frame_bytes = static_cast<std::streamsize>(2 * channels_);
-  while (channels_ > 0 && channels_ <= 8 && in.read(reinterpret_cast<char*>(sample), frame_bytes)) {
+  if (channels_ <= 0 || channels_ > 8 ||
+      !in.seekg(static_cast<std::streamoff>(from) * frame_bytes)) {
+    return frames;
+  }
+  // A frame the driver is still writing is left for the next look.
+  while (in.read(reinterpret_cast<char*>(sample), frame_bytes)) {
     int loudest = 0;
     for (int c = 0; c < channels_; ++c) loudest = std::max(loudest, std::abs(int{sample[c]}));
     frames.push_back(loudest);
   }
   return frames;
+}
+
+std::vector<int> DiskAudio::Finish() {
+  platform::ResetAudioDeviceForTests();
+  return Written(0);
+}
+
+namespace {
+
+// Looks every few milliseconds until `condition` holds or `deadline` has passed; true if it held.
+template <typename Condition>
+bool PollUntil(std::chrono::milliseconds deadline, Condition condition) {
+  const auto give_up = std::chrono::steady_clock::now() + deadline;
+  for (;;) {
+    if (condition()) return true;
+    if (std::chrono::steady_clock::now() >= give_up) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+std::string Ms(std::chrono::milliseconds time) {
+  return std::to_string(time.count()) + " ms";
+}
+
+}  // namespace
+
+::testing::AssertionResult DiskAudio::WaitForFrames(std::size_t frames,
+                                                    std::chrono::milliseconds deadline) const {
+  if (PollUntil(deadline, [&] { return FramesWritten() >= frames; })) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure()
+         << "the disk driver's file holds " << FramesWritten() << " frames after " << Ms(deadline)
+         << ", not the " << frames << " waited for";
+}
+
+::testing::AssertionResult DiskAudio::WaitForSound(std::size_t from, int threshold,
+                                                   std::chrono::milliseconds deadline) const {
+  std::vector<int> frames;
+  if (PollUntil(deadline, [&] {
+        frames = Written(from);
+        return std::any_of(frames.begin(), frames.end(), [&](int f) { return f > threshold; });
+      })) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure()
+         << "nothing louder than " << threshold << " in the " << frames.size()
+         << " frames written from frame " << from << " within " << Ms(deadline) << " (loudest "
+         << Peak(frames, 0, frames.size()) << ")";
+}
+
+::testing::AssertionResult DiskAudio::WaitForSilence(std::size_t from, int threshold,
+                                                     std::chrono::milliseconds quiet,
+                                                     std::chrono::milliseconds deadline) const {
+  std::vector<int> frames;
+  std::size_t quiet_frames = 0;
+  if (PollUntil(deadline, [&] {
+        frames = Written(from);
+        const auto last_loud =
+            std::find_if(frames.rbegin(), frames.rend(), [&](int f) { return f > threshold; });
+        quiet_frames = static_cast<std::size_t>(last_loud - frames.rbegin());
+        return quiet_frames >= Frames(quiet);
+      })) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure()
+         << "still sounding louder than " << threshold << " within " << Ms(deadline)
+         << ": only the last " << quiet_frames << " of " << frames.size()
+         << " frames written from frame " << from << " are quiet, not " << Frames(quiet);
 }
 
 int Peak(const std::vector<int>& frames, std::size_t from, std::size_t to) {
@@ -164,10 +221,6 @@ std::size_t LoudFrames(const std::vector<int>& frames, std::size_t from, std::si
   std::size_t count = 0;
   for (std::size_t i = from; i < to; ++i) count += frames[i] > threshold ? 1 : 0;
   return count;
-}
-
-void WaitMs(int ms) {
-  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 }  // namespace pikarin::testing_audio

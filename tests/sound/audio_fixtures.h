@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -32,8 +34,16 @@ class GeneratedAssets {
   platform::ScopedAssetDir assets_;
 };
 
+// How long a test waits for the disk driver's file to show what it waits for. The file grows in
+// real time, so a wait this long means that something is wrong; a loaded machine that runs the
+// audio thread late only makes it wait longer.
+inline constexpr std::chrono::milliseconds kAudioDeadline{10000};
+
 // Opens the audio device on SDL's disk driver, which writes what would be heard to a file in
 // real time. Time in the file is measured in frames since the device opened.
+//
+// Tests wait on the file rather than on the clock: a fixed sleep on a busy machine may see less
+// written than it slept for, while the file's own frames are exactly the time the sound had.
 class DiskAudio {
  public:
   DiskAudio();
@@ -47,6 +57,22 @@ class DiskAudio {
   // a second).
   std::size_t FramesWritten() const;
   std::size_t Frames(std::chrono::milliseconds time) const;
+  // Per frame, the loudest channel's absolute sample, of what the file holds from frame `from`.
+  std::vector<int> Written(std::size_t from) const;
+
+  // Each waits until the file shows the condition, and fails saying what it saw when the
+  // deadline passes first.
+  // The file holds at least `frames` frames.
+  ::testing::AssertionResult WaitForFrames(
+      std::size_t frames, std::chrono::milliseconds deadline = kAudioDeadline) const;
+  // A frame from `from` on is louder than `threshold`: a sound has started.
+  ::testing::AssertionResult WaitForSound(
+      std::size_t from, int threshold, std::chrono::milliseconds deadline = kAudioDeadline) const;
+  // The last `quiet` of the file from `from` on are no louder than `threshold`: whatever sounded
+  // has stopped.
+  ::testing::AssertionResult WaitForSilence(
+      std::size_t from, int threshold, std::chrono::milliseconds quiet,
+      std::chrono::milliseconds deadline = kAudioDeadline) const;
   // Closes the device and returns, per frame, the loudest channel's absolute sample.
   std::vector<int> Finish();
 
@@ -63,7 +89,5 @@ int Peak(const std::vector<int>& frames, std::size_t from, std::size_t to);
 // How many frames in [from, to) are louder than `threshold`.
 std::size_t LoudFrames(const std::vector<int>& frames, std::size_t from, std::size_t to,
                        int threshold);
-
-void WaitMs(int ms);
 
 }  // namespace pikarin::testing_audio

@@ -12,7 +12,6 @@ namespace {
 using namespace std::chrono_literals;
 using testing_audio::DiskAudio;
 using testing_audio::LoudFrames;
-using testing_audio::WaitMs;
 
 constexpr int kAudible = 300;
 
@@ -32,7 +31,8 @@ TEST(GameSounds, EveryEffectLoadsAndIsHeard) {
     SCOPED_TRACE(effect.name);
     const std::size_t start = disk.FramesWritten();
     EXPECT_NE(PlayWave(effect.name, 0), 0);
-    WaitMs(effect.milliseconds + 150);
+    ASSERT_TRUE(disk.WaitForFrames(
+        start + disk.Frames(std::chrono::milliseconds(effect.milliseconds) + 150ms)));
     const std::size_t end = disk.FramesWritten();
     const auto frames = disk.Finish();
     EXPECT_GT(LoudFrames(frames, start, end, kAudible), disk.Frames(20ms));
@@ -50,7 +50,7 @@ TEST(GameSounds, EveryPieceOfMusicLoadsAndIsHeard) {
     const std::size_t start = disk.FramesWritten();
     MTPlay();
     MTSetLoop(-1);
-    WaitMs(2500);
+    ASSERT_TRUE(disk.WaitForFrames(start + disk.Frames(2500ms)));
     const auto frames = disk.Finish();
     MTStop();
     EXPECT_GT(LoudFrames(frames, start, frames.size(), kAudible), disk.Frames(1000ms));

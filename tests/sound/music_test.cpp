@@ -15,7 +15,6 @@ using testing_audio::DiskAudio;
 using testing_audio::GeneratedAssets;
 using testing_audio::LoudFrames;
 using testing_audio::Peak;
-using testing_audio::WaitMs;
 
 // Above FluidSynth's reverb tail, well below a held note.
 constexpr int kAudible = 300;
@@ -33,9 +32,9 @@ TEST(MusicTest, PieceIsHeardAndKeepsSoundingPastItsEndOnlyWhenLooping) {
     const std::size_t start = disk.FramesWritten();
     MTPlay();
     if (loop) MTSetLoop(-1);
-    WaitMs(2800);
-    const std::size_t late = disk.FramesWritten();
-    WaitMs(1000);
+    // Long past the piece's end, then a second to listen to.
+    const std::size_t late = start + disk.Frames(2800ms);
+    ASSERT_TRUE(disk.WaitForFrames(late + disk.Frames(1000ms)));
     const auto frames = disk.Finish();
 
     EXPECT_GT(LoudFrames(frames, start, start + disk.Frames(600ms), kAudible), disk.Frames(150ms));
@@ -56,19 +55,22 @@ TEST(MusicTest, StopSilencesAtOnceAndPlayStartsAgainFromTheBeginning) {
   DiskAudio disk;
   ASSERT_TRUE(disk.Open());
   MTReadFile("hajou.mid");
+  const std::size_t start = disk.FramesWritten();
   MTPlay();
-  WaitMs(200);
+  ASSERT_TRUE(disk.WaitForSound(start, kAudible));
   const std::size_t first_stop = disk.FramesWritten();
   MTStop();
-  WaitMs(800);
+  // What follows is heard for a set time each, on the file's clock.
+  ASSERT_TRUE(disk.WaitForFrames(first_stop + disk.Frames(800ms)));
   const std::size_t second_play = disk.FramesWritten();
   MTPlay();
-  WaitMs(1400);  // past the note and its release
+  // Past the note and its release.
+  ASSERT_TRUE(disk.WaitForFrames(second_play + disk.Frames(1400ms)));
   MTStop();
-  WaitMs(100);
+  ASSERT_TRUE(disk.WaitForFrames(disk.FramesWritten() + disk.Frames(100ms)));
   const std::size_t third_play = disk.FramesWritten();
   MTPlay();
-  WaitMs(400);
+  ASSERT_TRUE(disk.WaitForFrames(third_play + disk.Frames(400ms)));
   const auto frames = disk.Finish();
 
   EXPECT_GT(Peak(frames, 0, first_stop), kAudible);
@@ -89,13 +91,14 @@ TEST(MusicTest, EffectsAndMusicDoNotInterfere) {
   DiskAudio disk;
   ASSERT_TRUE(disk.Open());
   MTReadFile("daremo.mid");
+  const std::size_t start = disk.FramesWritten();
   MTPlay();
   MTSetLoop(-1);
-  WaitMs(200);
+  ASSERT_TRUE(disk.WaitForSound(start, kAudible));
   EXPECT_NE(PlayWave("fight.wav", 0), 0) << "music must not count as a playing effect";
   MTStop();
   const std::size_t music_stopped = disk.FramesWritten();
-  WaitMs(700);
+  ASSERT_TRUE(disk.WaitForFrames(music_stopped + disk.Frames(700ms)));
   const auto frames = disk.Finish();
   // The effect's 0.6 s go on after the music stopped.
   EXPECT_GT(LoudFrames(frames, music_stopped + disk.Frames(150ms),
@@ -145,7 +148,7 @@ TEST(MusicTest, TheRecordingOfAPieceIsWhatPlaysAndWithoutAUsableOneItsMidiFile) 
     MTReadFile("spain.mid");
     const std::size_t start = disk.FramesWritten();
     MTPlay();
-    WaitMs(1500);
+    ASSERT_TRUE(disk.WaitForFrames(start + disk.Frames(1500ms)));
     const auto frames = disk.Finish();
     const std::size_t late_sound =
         LoudFrames(frames, start + disk.Frames(900ms), start + disk.Frames(1400ms), kAudible);
@@ -164,6 +167,7 @@ TEST(MusicTest, MissingOrBrokenPiecesAreSilent) {
   assets.WriteBytes("broken.mid", "MThd\0\0\0\6garbage");
   DiskAudio disk;
   ASSERT_TRUE(disk.Open());
+  const std::size_t start = disk.FramesWritten();
   for (const char* name : {"missing.mid", "broken.mid", "", "../broken.mid"}) {
     MTReadFile(name);
     MTPlay();
@@ -173,7 +177,8 @@ TEST(MusicTest, MissingOrBrokenPiecesAreSilent) {
   }
   MTSetLoop(-1);
   MTStop();
-  WaitMs(200);
+  // Listens for a while, on the file's clock: longer than the file lags behind the mixer.
+  ASSERT_TRUE(disk.WaitForFrames(start + disk.Frames(300ms)));
   const auto frames = disk.Finish();
   EXPECT_EQ(Peak(frames, 0, frames.size()), 0);
 }

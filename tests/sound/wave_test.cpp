@@ -17,7 +17,9 @@ using testing_audio::DiskAudio;
 using testing_audio::GeneratedAssets;
 using testing_audio::LoudFrames;
 using testing_audio::Peak;
-using testing_audio::WaitMs;
+
+// Quiet enough to count as silence: the mixer writes exact zeros when nothing plays.
+constexpr int kQuiet = 100;
 
 TEST(PlayWaveTest, EmptyNameReturnsZeroWithoutTouchingTheDevice) {
   platform::ResetAudioDeviceForTests();
@@ -31,8 +33,10 @@ TEST(PlayWaveTest, EffectIsHeard) {
   assets.WriteTone("tou.wav", 440, 0.3, 8000);
   DiskAudio disk;
   ASSERT_TRUE(disk.Open());
+  const std::size_t start = disk.FramesWritten();
   EXPECT_NE(PlayWave("tou.wav", 0), 0);
-  WaitMs(600);
+  ASSERT_TRUE(disk.WaitForSound(start, 1000));
+  ASSERT_TRUE(disk.WaitForSilence(start, kQuiet, 100ms));
   const auto frames = disk.Finish();
   EXPECT_NEAR(Peak(frames, 0, frames.size()), 8000, 200);
   // |8000 sin| stays above 1000 for about 92 % of the time.
@@ -47,12 +51,16 @@ TEST(PlayWaveTest, EffectDuringAnotherIsRefusedAndTheFirstPlaysOn) {
   assets.WriteTone("sd(2).dat", 880, 0.2, 20000);
   DiskAudio disk;
   ASSERT_TRUE(disk.Open());
+  const std::size_t first_start = disk.FramesWritten();
   EXPECT_NE(PlayWave("tou.wav", 0), 0);
   EXPECT_EQ(PlayWave("sd(2).dat", 0), 0);
-  WaitMs(700);
+  // The file lags the mixer, so once it has gone quiet the first effect has ended.
+  ASSERT_TRUE(disk.WaitForSound(first_start, 1000));
+  ASSERT_TRUE(disk.WaitForSilence(first_start, kQuiet, 100ms));
   const std::size_t second_start = disk.FramesWritten();
   EXPECT_NE(PlayWave("sd(2).dat", 0), 0);
-  WaitMs(400);
+  ASSERT_TRUE(disk.WaitForSound(second_start, 1000));
+  ASSERT_TRUE(disk.WaitForSilence(second_start, kQuiet, 100ms));
   const auto frames = disk.Finish();
 
   EXPECT_NEAR(Peak(frames, 0, second_start), 6000, 200) << "only the first effect was heard";
@@ -68,13 +76,16 @@ TEST(PlayWaveTest, MissingOrUnplayableFilesAreSilent) {
   assets.WriteTone("pi.wav", 440, 0.1, 8000);
   DiskAudio disk;
   ASSERT_TRUE(disk.Open());
+  const std::size_t failures = disk.FramesWritten();
   for (const char* name : {"missing.wav", "bad.wav", "empty.wav", "bad.wav", "../pi.wav"}) {
     EXPECT_EQ(PlayWave(name, 0), 0) << name;
   }
-  WaitMs(200);
+  // Listens for a while, on the file's clock, in case one of them sounds after all: longer
+  // than the file lags behind the mixer.
+  ASSERT_TRUE(disk.WaitForFrames(failures + disk.Frames(300ms)));
   const std::size_t after_failures = disk.FramesWritten();
   EXPECT_NE(PlayWave("pi.wav", 0), 0) << "a good effect still plays after failures";
-  WaitMs(300);
+  ASSERT_TRUE(disk.WaitForSound(after_failures, 7000));
   const auto frames = disk.Finish();
   EXPECT_EQ(Peak(frames, 0, after_failures), 0);
   EXPECT_GT(Peak(frames, after_failures, frames.size()), 7000);

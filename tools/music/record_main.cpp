@@ -7,7 +7,7 @@
 #include "midi_reader.h"
 #include "pieces.h"
 #include "render.h"
-#include "wave_file.h"
+#include "wave_writer.h"
 
 namespace {
 
@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
       music::Recording recording = music::recordPiece(midi, argv[1], piece.loops);
       music::master(recording, kLoudnessDb, kCeilingDb);
       // Written aside and then renamed, so an interrupted build leaves no half a recording.
-      music::writeWave(recording, part_path.string());
+      pikarin::wave::WriteWaveFile(part_path, pikarin::wave::ToSixteenBits(recording.samples),
+                                   {.channels = 2, .sample_rate = recording.rate});
       std::filesystem::rename(part_path, wave_path);
     } catch (const std::exception& error) {
       std::error_code ignored;

@@ -7,6 +7,7 @@
 
 #include "effects.h"
 #include "mastering.h"
+#include "signal.h"
 #include "wave_writer.h"
 
 int main(int argc, char** argv) {
@@ -19,8 +20,8 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder);
     for (const pikarin::sfx::SoundEffect& effect : pikarin::sfx::AllSoundEffects()) {
       const auto samples = pikarin::sfx::Master(effect.render(), effect.peak_dbfs);
-      pikarin::sfx::WriteWaveFile(folder / std::string(effect.file_name), samples,
-                                  pikarin::sfx::kSampleRate);
+      pikarin::wave::WriteWaveFile(folder / std::string(effect.file_name), samples,
+                                   {.channels = 1, .sample_rate = pikarin::sfx::kSampleRate});
     }
   } catch (const std::exception& error) {
     std::cerr << "make_sound_effects: " << error.what() << '\n';

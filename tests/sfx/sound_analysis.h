@@ -1,28 +1,10 @@
+// Measures of the effects' samples: levels, a slice in time, pitch and brightness.
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <span>
-#include <stdexcept>
-#include <vector>
 
 namespace pikarin::sfx_test {
-
-// What a test needs of a wave file: the format fields and the samples, read independently of
-// the writer so that a fault in one is not mirrored by the other.
-struct WaveFile {
-  int format_tag = 0;
-  int channels = 0;
-  int sample_rate = 0;
-  int bits_per_sample = 0;
-  std::vector<std::int16_t> samples;  // Only filled for 16-bit PCM.
-};
-
-std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path);
-
-// Parses RIFF/WAVE bytes; throws std::runtime_error on any structural fault (bad tags, chunk
-// sizes that disagree with the file, a missing fmt or data chunk).
-WaveFile ParseWave(std::span<const std::uint8_t> bytes);
 
 // Level of the loudest sample, in dB relative to full scale (32768).
 double PeakDbfs(std::span<const std::int16_t> samples);
