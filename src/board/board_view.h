@@ -19,10 +19,10 @@ class BoardView {
  public:
   virtual ~BoardView() = default;
 
-  virtual void SetPiecePicture(int koma, PiecePicture picture) = 0;
-  virtual void SetPieceVisible(int koma, bool visible) = 0;
-  virtual void SetPieceWidth(int koma, int pixels) = 0;
-  virtual void SetPieceHeight(int koma, int pixels) = 0;
+  virtual void SetPiecePicture(int piece, PiecePicture picture) = 0;
+  virtual void SetPieceVisible(int piece, bool visible) = 0;
+  virtual void SetPieceWidth(int piece, int pixels) = 0;
+  virtual void SetPieceHeight(int piece, int pixels) = 0;
   // The piece count of colour 1 or 2.
   virtual void SetScoreCaption(int colour, std::string_view text) = 0;
   // The opponent's name plate.

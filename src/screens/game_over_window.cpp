@@ -20,10 +20,10 @@ GameOverWindow::GameOverWindow(Sound& sound, QWidget* parent)
   MarkDecorative(new ShapeControl(this, QRect(Px(1560), Px(2040), Px(1455), Px(495)),
                                   ShapeControl::Kind::Oval, Qt::white, Qt::white, 0));
   // A twin of the standing hero that the design keeps hidden and never uses.
-  auto* image2 = new ImageControl(this, QRect(Px(480), Px(2280), Px(480), Px(480)),
-                                  Picture("gameover_hero_standing.svg"), true);
-  image2->hide();
-  MarkDecorative(image2);
+  auto* twin = new ImageControl(this, QRect(Px(480), Px(2280), Px(480), Px(480)),
+                                Picture("gameover_hero_standing.svg"), true);
+  twin->hide();
+  MarkDecorative(twin);
   fallen_hero_ = new ImageControl(this, QRect(Px(960), Px(2280), Px(480), Px(480)),
                                   Picture("gameover_hero_fallen.svg"), true);
   fallen_hero_->hide();

@@ -10,19 +10,19 @@ void GameSound::PlayEffect(std::string_view name) {
 }
 
 void GameSound::LoadMusic(std::string_view name) {
-  MTReadFile(name);
+  music::Load(name);
 }
 
 void GameSound::PlayMusic() {
-  MTPlay();
+  music::Play();
 }
 
 void GameSound::SetMusicLoop(int count) {
-  MTSetLoop(count);
+  music::SetLoop(count);
 }
 
 void GameSound::StopMusic() {
-  MTStop();
+  music::Stop();
 }
 
 }  // namespace pikarin

@@ -121,7 +121,9 @@ void ListenForClose() {
 
 }  // namespace
 
-void MTReadFile(std::string_view name) {
+namespace music {
+
+void Load(std::string_view name) {
   LogSoundCall("music:load:" + std::string(name));
   g_loops = 1;
   if (!platform::EnsureAudioDevice()) return;
@@ -137,12 +139,12 @@ void MTReadFile(std::string_view name) {
   }
 }
 
-void MTPlay() {
+void Play() {
   LogSoundCall("music:play");
   if (g_piece != nullptr) StartFromTheBeginning();
 }
 
-void MTSetLoop(int count) {
+void SetLoop(int count) {
   LogSoundCall("music:loop:" + std::to_string(count));
   const int loops = count < 0 ? -1 : (count == 0 ? 1 : count);
   if (loops == g_loops) return;
@@ -152,9 +154,10 @@ void MTSetLoop(int count) {
   if (g_piece != nullptr && Mix_PlayingMusic() != 0) StartFromTheBeginning();
 }
 
-void MTStop() {
+void Stop() {
   LogSoundCall("music:stop");
   if (g_piece != nullptr) Mix_HaltMusic();
 }
 
+}  // namespace music
 }  // namespace pikarin

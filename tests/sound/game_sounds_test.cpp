@@ -46,13 +46,13 @@ TEST(GameSounds, EveryPieceOfMusicLoadsAndIsHeard) {
     SCOPED_TRACE(piece);
     DiskAudio disk;
     ASSERT_TRUE(disk.Open());
-    MTReadFile(piece);
+    music::Load(piece);
     const std::size_t start = disk.FramesWritten();
-    MTPlay();
-    MTSetLoop(-1);
+    music::Play();
+    music::SetLoop(-1);
     ASSERT_TRUE(disk.WaitForFrames(start + disk.Frames(2500ms)));
     const auto frames = disk.Finish();
-    MTStop();
+    music::Stop();
     EXPECT_GT(LoudFrames(frames, start, frames.size(), kAudible), disk.Frames(1000ms));
   }
 }

@@ -28,10 +28,10 @@ TEST(MusicTest, PieceIsHeardAndKeepsSoundingPastItsEndOnlyWhenLooping) {
     assets.WriteMelody("spain.mid", 0.25, 0.6);
     DiskAudio disk;
     ASSERT_TRUE(disk.Open());
-    MTReadFile("spain.mid");
+    music::Load("spain.mid");
     const std::size_t start = disk.FramesWritten();
-    MTPlay();
-    if (loop) MTSetLoop(-1);
+    music::Play();
+    if (loop) music::SetLoop(-1);
     // Long past the piece's end, then a second to listen to.
     const std::size_t late = start + disk.Frames(2800ms);
     ASSERT_TRUE(disk.WaitForFrames(late + disk.Frames(1000ms)));
@@ -54,29 +54,29 @@ TEST(MusicTest, StopSilencesAtOnceAndPlayStartsAgainFromTheBeginning) {
   assets.WriteMelody("hajou.mid", 0.8, 3.0);
   DiskAudio disk;
   ASSERT_TRUE(disk.Open());
-  MTReadFile("hajou.mid");
+  music::Load("hajou.mid");
   const std::size_t start = disk.FramesWritten();
-  MTPlay();
+  music::Play();
   ASSERT_TRUE(disk.WaitForSound(start, kAudible));
   const std::size_t first_stop = disk.FramesWritten();
-  MTStop();
+  music::Stop();
   // What follows is heard for a set time each, on the file's clock.
   ASSERT_TRUE(disk.WaitForFrames(first_stop + disk.Frames(800ms)));
   const std::size_t second_play = disk.FramesWritten();
-  MTPlay();
+  music::Play();
   // Past the note and its release.
   ASSERT_TRUE(disk.WaitForFrames(second_play + disk.Frames(1400ms)));
-  MTStop();
+  music::Stop();
   ASSERT_TRUE(disk.WaitForFrames(disk.FramesWritten() + disk.Frames(100ms)));
   const std::size_t third_play = disk.FramesWritten();
-  MTPlay();
+  music::Play();
   ASSERT_TRUE(disk.WaitForFrames(third_play + disk.Frames(400ms)));
   const auto frames = disk.Finish();
 
   EXPECT_GT(Peak(frames, 0, first_stop), kAudible);
   // The file lags a little behind the device; after that margin the stop must have silenced it.
   EXPECT_LT(Peak(frames, first_stop + disk.Frames(150ms), second_play), kAudible)
-      << "still sounding after MTStop";
+      << "still sounding after music::Stop";
   EXPECT_GT(LoudFrames(frames, second_play, second_play + disk.Frames(800ms), kAudible),
             disk.Frames(300ms))
       << "the stopped piece did not play again";
@@ -90,13 +90,13 @@ TEST(MusicTest, EffectsAndMusicDoNotInterfere) {
   assets.WriteTone("fight.wav", 440, 0.6, 8000);
   DiskAudio disk;
   ASSERT_TRUE(disk.Open());
-  MTReadFile("daremo.mid");
+  music::Load("daremo.mid");
   const std::size_t start = disk.FramesWritten();
-  MTPlay();
-  MTSetLoop(-1);
+  music::Play();
+  music::SetLoop(-1);
   ASSERT_TRUE(disk.WaitForSound(start, kAudible));
   EXPECT_NE(PlayWave("fight.wav", 0), 0) << "music must not count as a playing effect";
-  MTStop();
+  music::Stop();
   const std::size_t music_stopped = disk.FramesWritten();
   ASSERT_TRUE(disk.WaitForFrames(music_stopped + disk.Frames(700ms)));
   const auto frames = disk.Finish();
@@ -145,9 +145,9 @@ TEST(MusicTest, TheRecordingOfAPieceIsWhatPlaysAndWithoutAUsableOneItsMidiFile) 
     }
     DiskAudio disk;
     ASSERT_TRUE(disk.Open());
-    MTReadFile("spain.mid");
+    music::Load("spain.mid");
     const std::size_t start = disk.FramesWritten();
-    MTPlay();
+    music::Play();
     ASSERT_TRUE(disk.WaitForFrames(start + disk.Frames(1500ms)));
     const auto frames = disk.Finish();
     const std::size_t late_sound =
@@ -169,14 +169,14 @@ TEST(MusicTest, MissingOrBrokenPiecesAreSilent) {
   ASSERT_TRUE(disk.Open());
   const std::size_t start = disk.FramesWritten();
   for (const char* name : {"missing.mid", "broken.mid", "", "../broken.mid"}) {
-    MTReadFile(name);
-    MTPlay();
-    MTSetLoop(-1);
-    MTStop();
-    MTPlay();
+    music::Load(name);
+    music::Play();
+    music::SetLoop(-1);
+    music::Stop();
+    music::Play();
   }
-  MTSetLoop(-1);
-  MTStop();
+  music::SetLoop(-1);
+  music::Stop();
   // Listens for a while, on the file's clock: longer than the file lags behind the mixer.
   ASSERT_TRUE(disk.WaitForFrames(start + disk.Frames(300ms)));
   const auto frames = disk.Finish();

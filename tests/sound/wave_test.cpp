@@ -101,10 +101,10 @@ TEST(PlayWaveTest, NoAudioDeviceIsSilentAndTriedOnlyOnce) {
   setenv("SDL_AUDIODRIVER", "nonexistent", 1);
   EXPECT_FALSE(platform::EnsureAudioDevice());
   for (int i = 0; i < 50; ++i) EXPECT_EQ(PlayWave("tou.wav", 0), 0);
-  MTReadFile("spain.mid");
-  MTPlay();
-  MTSetLoop(-1);
-  MTStop();
+  music::Load("spain.mid");
+  music::Play();
+  music::SetLoop(-1);
+  music::Stop();
   EXPECT_EQ(platform::AudioOpenAttempts(), 1);
   platform::ResetAudioDeviceForTests();
   if (previous != nullptr) {
