@@ -2,8 +2,10 @@
 
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <algorithm>
 #include <optional>
 
+#include "screens/announcer.h"
 #include "screens/board_accessible.h"
 
 namespace pikarin {
@@ -33,9 +35,47 @@ class GameWidgetAccessible : public QAccessibleWidget {
   }
 };
 
+// The announcer's status line: its text is the last announcement.
+class AnnouncerAccessible : public GameWidgetAccessible, public QAccessibleTextInterface {
+ public:
+  explicit AnnouncerAccessible(QWidget* widget)
+      : GameWidgetAccessible(widget, QAccessible::StatusBar) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return GameWidgetAccessible::interface_cast(type);
+  }
+
+  // QAccessibleTextInterface: read-only text, no selection, no caret.
+  void selection(int, int* start, int* end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QString text(int start, int end) const override {
+    return Said().mid(start, std::max(0, end - start));
+  }
+  int characterCount() const override { return static_cast<int>(Said().size()); }
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* start, int* end) const override {
+    *start = *end = 0;
+    return {};
+  }
+
+  using GameWidgetAccessible::text;
+
+ private:
+  QString Said() const { return widget()->accessibleName(); }
+};
+
 QAccessibleInterface* GameAccessibleFactory(const QString&, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
   if (widget == nullptr) return nullptr;
+  if (dynamic_cast<Announcer*>(widget) != nullptr) return new AnnouncerAccessible(widget);
   if (const auto* squares = dynamic_cast<const BoardSquares*>(widget)) {
     return new BoardAccessible(widget, *squares);
   }

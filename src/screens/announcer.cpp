@@ -12,9 +12,14 @@ Announcer::Announcer(QWidget* parent) : QLabel(parent) {
 }
 
 void Announcer::Announce(const QString& text) {
-  // The same words twice are still news (two passes in a row): the name changes either way.
-  if (accessibleName() == text) setAccessibleName(QString());
   setAccessibleName(text);
+  // Screen readers hear the words as text arriving on the status line, which carries them with
+  // the event: the line may have moved on by the time they ask. The same words twice are news
+  // twice (two passes in a row).
+  if (QAccessible::isActive()) {
+    QAccessibleTextInsertEvent arrived(this, 0, text);
+    QAccessible::updateAccessibility(&arrived);
+  }
 }
 
 }  // namespace pikarin

@@ -8,8 +8,9 @@ namespace pikarin {
 // a pass, the result, the turn line, a new caption) is put here, and screen readers hear it as
 // a change of a status line. It draws nothing.
 class Announcer : public QLabel {
- public:
-  explicit Announcer(QWidget* parent);
+  Q_OBJECT  // a status line to screen readers, not a plain label
+
+      public : explicit Announcer(QWidget* parent);
   void Announce(const QString& text);
 };
 

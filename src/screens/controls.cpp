@@ -89,13 +89,15 @@ void ClickableLabel::TakeKeyboardFocus() {
 void ClickableLabel::focusInEvent(QFocusEvent* event) {
   keyboard_focus_ =
       event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
-  QLabel::focusInEvent(event);
+  // Not QLabel's: it would make the label lay its text out as a document from now on, a pixel
+  // away from where it was drawn before.
+  QWidget::focusInEvent(event);
   update();
 }
 
 void ClickableLabel::focusOutEvent(QFocusEvent* event) {
   keyboard_focus_ = false;
-  QLabel::focusOutEvent(event);
+  QWidget::focusOutEvent(event);
   update();
 }
 

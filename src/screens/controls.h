@@ -63,6 +63,10 @@ class ShapeControl : public QWidget {
 // otherwise (the window opening) shows nothing and runs nothing, so the mouse sees the label as
 // it always was.
 class ClickableLabel : public QLabel {
+  // A class of its own to Qt, so screen readers are told the role the game gives it rather
+  // than a plain label's.
+  Q_OBJECT
+
  public:
   using QLabel::QLabel;
   void SetCommand(std::function<void()> command) { command_ = std::move(command); }

@@ -133,7 +133,6 @@ WaitWindow::WaitWindow(GameGlobals& globals, QWidget* main_window)
     colours.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(colours);
     label->SetCommand([this, wait] { Choose(wait); });
-    label->setFocusPolicy(Qt::TabFocus);
     return label;
   };
   fast_ = choice(360, QStringLiteral("速"), QColor(255, 192, 192), kFast);
@@ -171,6 +170,9 @@ void WaitWindow::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Right: {
       // From the choice the keyboard is on; with none yet, from the first or the last.
       const int step = event->key() == Qt::Key_Left ? -1 : 1;
+      // The choices take the keyboard only once it is used: a label holding the focus from the
+      // window's opening would draw its text a pixel lower.
+      for (ClickableLabel* choice : choices) choice->setFocusPolicy(Qt::TabFocus);
       int at = step > 0 ? -1 : 3;
       for (int i = 0; i < 3; ++i) {
         if (choices[static_cast<std::size_t>(i)]->has_keyboard_focus()) at = i;

@@ -1,0 +1,188 @@
+#!/usr/bin/python3
+"""Reads the running game through AT-SPI, as the Orca screen reader does, while keys drive it:
+the title's buttons, the story caption after a key press, the board's cells around the keyboard
+cursor, and what the game announces. Started by screen_reader_test.sh on a private X server
+with its own accessibility bus."""
+
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+CONTEXT = GLib.MainContext.default()
+announced = []  # names the status line took, in order
+results = []
+
+
+def pump(seconds=0.0):
+    """Lets AT-SPI deliver what is pending, for at least `seconds`."""
+    end = time.monotonic() + seconds
+    while True:
+        while CONTEXT.pending():
+            CONTEXT.iteration(False)
+        if time.monotonic() >= end:
+            return
+        time.sleep(0.02)
+
+
+def wait_for(what, probe, timeout=20.0):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        pump()
+        try:
+            found = probe()
+        except Exception:  # an object went away while we looked: look again
+            found = None
+        if found:
+            return found
+        time.sleep(0.05)
+    raise AssertionError("timed out waiting for " + what + " (announced: %r)" % announced[-6:])
+
+
+def walk(node, depth=0):
+    if node is None or depth > 8:
+        return
+    yield node
+    for i in range(node.childCount):
+        yield from walk(node.getChildAtIndex(i), depth + 1)
+
+
+def game():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name == "pikarin":
+            return app
+    return None
+
+
+def frame_named(name):
+    app = game()
+    if app is None:
+        return None
+    for i in range(app.childCount):
+        window = app.getChildAtIndex(i)
+        if window is not None and window.name == name and window.getState().contains(
+                pyatspi.STATE_SHOWING):
+            return window
+    return None
+
+
+def find(root, role, name=None):
+    for node in walk(root):
+        if node.getRoleName() == role and (name is None or node.name == name):
+            return node
+    return None
+
+
+def key(*keys):
+    windows = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "pikarin"],
+                             capture_output=True, text=True).stdout.split()
+    if windows:
+        subprocess.run(["xdotool", "windowfocus", "--sync", windows[-1]], check=False)
+    subprocess.run(["xdotool", "key", "--delay", "150", *keys], check=True)
+    pump(0.3)
+
+
+def check(label, condition, detail=""):
+    results.append(bool(condition))
+    print(("ok     " if condition else "FAILED ") + label + ("" if condition else ": " + detail))
+
+
+def on_text_arrived(event):
+    # The event carries the words; the status line may have moved on by the time we look.
+    try:
+        if event.source.getRoleName() == "status bar" and event.any_data:
+            announced.append(str(event.any_data))
+    except Exception:
+        pass
+
+
+def main(game_path, log_path):
+    pyatspi.Registry.registerEventListener(on_text_arrived, "object:text-changed:insert")
+    pump(0.5)
+    subprocess.run(["xdotool", "mousemove", "1020", "760"], check=False)
+    with open(log_path, "w") as log:
+        running = subprocess.Popen([game_path], stdout=log, stderr=subprocess.STDOUT)
+    try:
+        return read_the_game()
+    finally:
+        running.terminate()
+        running.wait(timeout=10)
+
+
+def read_the_game():
+    title = wait_for("the title window", lambda: frame_named("ぴかりん大冒険 タイトル"))
+    check("the title window is a frame", title.getRoleName() == "frame", title.getRoleName())
+    buttons = sorted(node.name for node in walk(title) if node.getRoleName() == "push button")
+    check("the title's buttons are named", buttons == sorted(["すたーと", "えんど", "終了"]),
+          repr(buttons))
+
+    key("Return")  # lights すたーと
+    key("Return")  # the second menu
+    wait_for("the story menu", lambda: find(title, "push button", "おはなし"))
+    check("the second menu reads おはなし and たいせん",
+          find(title, "push button", "たいせん") is not None)
+    key("Return", "Return")  # lights おはなし, then chooses it
+
+    main_window = wait_for("the main window", lambda: frame_named("ぴかりん大冒険"))
+    caption = wait_for("the prologue caption", lambda: find(main_window, "label", "ぷろろーぐ"))
+    key("Return")
+    first = "ここはすべてのカビをつかさどるカビ大王の居城・・・"
+    wait_for("the first caption", lambda: caption.name == first)
+    check("Return reads on: the caption changes", caption.name == first, caption.name)
+    check("the new caption is announced", first in announced, repr(announced[-3:]))
+
+    for _ in range(8):  # steps 1 to 8: the eighth sets up the first match
+        key("Return")
+    board = wait_for("the board", lambda: find(main_window, "table", "盤面"))
+    pump(2.5)  # the fight picture
+    check("the board is a table of 64 cells", board.childCount == 64, str(board.childCount))
+    table = board.queryTable()
+    check("cell D4 names its square and piece", table.getAccessibleAt(3, 3).name == "D4 カビ隊長",
+          table.getAccessibleAt(3, 3).name)
+    check("cell E4 names its square and piece", table.getAccessibleAt(3, 4).name == "E4 ぴかりん",
+          table.getAccessibleAt(3, 4).name)
+
+    def focused_cell():
+        for i in range(board.childCount):
+            cell = board.getChildAtIndex(i)
+            if cell.getState().contains(pyatspi.STATE_FOCUSED):
+                return cell
+        return None
+
+    key("Right")  # shows the cursor on the centre square
+    cell = wait_for("the cursor's cell", focused_cell)
+    check("the first arrow focuses D4", cell.name == "D4 カビ隊長", cell.name)
+    key("Left")
+    cell = wait_for("the cursor's new cell", lambda: (focused_cell() or cell).name == "C4 空き")
+    check("Left moves the focus to C4", focused_cell().name == "C4 空き", focused_cell().name)
+
+    announced.clear()
+    key("Return")  # plays C4
+    wait_for("the hero's move on the board", lambda: table.getAccessibleAt(3, 2).name == "C4 ぴかりん")
+    wait_for("the reply", lambda: any(text.startswith("カビ隊長 ") for text in announced))
+    pump(1.0)
+    check("the move is announced", "ぴかりん C4、1枚" in announced, repr(announced))
+    check("the opponent's thinking is announced", "カビ隊長思考中・・・" in announced,
+          repr(announced))
+    check("the turn line back with the hero is announced",
+          announced and announced[-1] == "ぴかりん思考中・・・", repr(announced))
+    counts = sorted(node.name for node in walk(main_window)
+                    if node.getRoleName() == "label" and node.description.endswith("石の数"))
+    check("the piece counts read as text", counts == ["3", "3"], repr(counts))
+
+    passed = sum(results)
+    print("%d passed, %d failed" % (passed, len(results) - passed))
+    return 0 if passed == len(results) else 1
+
+
+if __name__ == "__main__":
+    try:
+        sys.exit(main(sys.argv[1], sys.argv[2]))
+    except AssertionError as error:
+        print("FAILED " + str(error))
+        print("%d passed, %d failed" % (sum(results), len(results) - sum(results) + 1))
+        sys.exit(1)
