@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QWidget>
 #include <chrono>
+#include <cstdio>
 
 #include "on_screen.h"
 #include "platform/assets.h"
@@ -72,7 +73,10 @@ class GamePauses : public ::testing::Test {
     EXPECT_FALSE(board.isNull());
     ScreenWatch watch(TestDisplay(), screen_area, board);
     pause();
-    return ScreenWatch::LongestChangedRun(watch.Stop());
+    const milliseconds seen = ScreenWatch::LongestChangedRun(watch.Stop());
+    // The figure itself, for whoever reads the test's output.
+    std::printf("in view on screen for at least %lld ms\n", static_cast<long long>(seen.count()));
+    return seen;
   }
 
   platform::ScopedAssetDir assets_{PIKARIN_ASSET_DIR};
