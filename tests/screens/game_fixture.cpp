@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QTimer>
 
 #include "board/board_text.h"
 #include "platform/fonts.h"
@@ -24,6 +25,14 @@ void Click(QWidget* widget, QPoint at, Qt::MouseButton button) {
 
 void MoveMouse(QWidget* widget, QPoint at) {
   SendMouse(widget, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+}
+
+void AnswerNextModal(std::function<void(QWidget*)> answer) {
+  QTimer::singleShot(0, [answer = std::move(answer)] {
+    QWidget* modal = QApplication::activeModalWidget();
+    ASSERT_NE(modal, nullptr);
+    answer(modal);
+  });
 }
 
 GameTest::GameTest()

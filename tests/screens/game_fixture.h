@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QPoint>
+#include <functional>
 #include <memory>
 
 #include "game/game.h"
@@ -23,6 +24,9 @@ void Press(QWidget* widget, QPoint at, Qt::MouseButton button);
 void Release(QWidget* widget, QPoint at, Qt::MouseButton button);
 // Moves the mouse over `widget` to `at`.
 void MoveMouse(QWidget* widget, QPoint at);
+// Once the window about to open modally is up, `answer` gets it (and closes it, one way or
+// another, so the call that opened it returns).
+void AnswerNextModal(std::function<void(QWidget*)> answer);
 
 // The game and its main window after the window's opening, on the game's own pictures, with
 // sleeps and pacing off, message boxes answered by the test and the program's end recorded

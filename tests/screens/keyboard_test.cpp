@@ -136,21 +136,14 @@ TEST_F(KeyboardTest, HoldingHShowsTheHint) {
 // W, F1 and Escape open what the commands below the board open; each answers to keys too.
 TEST_F(KeyboardTest, CommandKeysOpenTheirWindows) {
   RunStep(8);
-  const auto answer_next_modal = [](std::function<void(QWidget*)> answer) {
-    QTimer::singleShot(0, [answer] {
-      QWidget* modal = QApplication::activeModalWidget();
-      ASSERT_NE(modal, nullptr);
-      answer(modal);
-    });
-  };
-  answer_next_modal([](QWidget* modal) {
+  AnswerNextModal([](QWidget* modal) {
     ASSERT_NE(dynamic_cast<WaitWindow*>(modal), nullptr);
     QTest::keyClick(modal, Qt::Key_2);
   });
   Key(Qt::Key_W);
   EXPECT_EQ(globals().WaitCount, 10000);
 
-  answer_next_modal([](QWidget* modal) {
+  AnswerNextModal([](QWidget* modal) {
     ASSERT_NE(dynamic_cast<AboutWindow*>(modal), nullptr);
     QTest::keyClick(modal, Qt::Key_Escape);
   });

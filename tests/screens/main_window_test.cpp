@@ -86,14 +86,7 @@ TEST_F(GameTest, QuitConfirmationYesEndsTheProgram) {
 
 // The commands open their windows modally; what is chosen there reaches the game.
 TEST_F(GameTest, CommandsOpenTheirWindowsModally) {
-  const auto answer_next_modal = [](std::function<void(QWidget*)> answer) {
-    QTimer::singleShot(0, [answer] {
-      QWidget* modal = QApplication::activeModalWidget();
-      ASSERT_NE(modal, nullptr);
-      answer(modal);
-    });
-  };
-  answer_next_modal([](QWidget* modal) {
+  AnswerNextModal([](QWidget* modal) {
     auto* stage_select = dynamic_cast<StageSelectWindow*>(modal);
     ASSERT_NE(stage_select, nullptr);
     stage_select->step_field()->setText(QStringLiteral("23"));
@@ -105,7 +98,7 @@ TEST_F(GameTest, CommandsOpenTheirWindowsModally) {
   EXPECT_TRUE(InMatch());
   EXPECT_EQ(globals().Stage, 4);
 
-  answer_next_modal([](QWidget* modal) {
+  AnswerNextModal([](QWidget* modal) {
     auto* wait_window = dynamic_cast<WaitWindow*>(modal);
     ASSERT_NE(wait_window, nullptr);
     Click(wait_window->fast_label(), {5, 5});
@@ -113,7 +106,7 @@ TEST_F(GameTest, CommandsOpenTheirWindowsModally) {
   Click(window_->wait_command(), {5, 5});
   EXPECT_EQ(globals().WaitCount, 0);
 
-  answer_next_modal([](QWidget* modal) {
+  AnswerNextModal([](QWidget* modal) {
     auto* about_window = dynamic_cast<AboutWindow*>(modal);
     ASSERT_NE(about_window, nullptr);
     about_window->close_button()->click();
