@@ -3,9 +3,11 @@
 # Usage: scripts/install-deps.sh [build] [run] [check] [package]   (no argument: build run check)
 set -euo pipefail
 
-# The build records the music through FluidSynth with the TimGM6mb soundfont.
+# The build records the music through FluidSynth with the TimGM6mb soundfont and encodes it as Ogg
+# Vorbis (libvorbis-dev: libvorbisenc for the build, libvorbisfile for the tests). The game decodes
+# it through SDL2_mixer, whose package already depends on libvorbisfile3.
 build_pkgs=(cmake ninja-build g++ pkg-config clang-format qt6-base-dev qt6-svg-dev libsdl2-mixer-dev
-  libfluidsynth-dev timgm6mb-soundfont libgtest-dev libbenchmark-dev libxcb1-dev)
+  libfluidsynth-dev libvorbis-dev timgm6mb-soundfont libgtest-dev libbenchmark-dev libxcb1-dev)
 run_pkgs=(libqt6widgets6 libqt6svg6 qt6-qpa-plugins libsdl2-mixer-2.0-0
   timgm6mb-soundfont fonts-ipafont-gothic fonts-liberation)
 check_pkgs=(xvfb xauth xdotool imagemagick x11-utils dbus-daemon at-spi2-core python3-pyatspi)

@@ -61,19 +61,23 @@ bool IsWholeMidiFile(const std::string& path) {
   return tracks > 0;
 }
 
-bool IsWaveFile(const std::string& path) {
+// An Ogg Vorbis stream starts with a page ("OggS", version 0) of one segment, the 30 bytes of
+// the Vorbis identification header, which follows the 27-byte page header and its lacing value.
+bool IsOggVorbisFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  std::string header(12, '\0');
+  std::string header(35, '\0');
   in.read(header.data(), static_cast<std::streamsize>(header.size()));
-  return in && header.compare(0, 4, "RIFF") == 0 && header.compare(8, 4, "WAVE") == 0;
+  return in && header.compare(0, 5, std::string("OggS\0", 5)) == 0 && header[26] == 1 &&
+         header.compare(28, 7, "\x01vorbis") == 0;
 }
 
-// A recording is taken only as a wave file, so nothing else under its name plays as music.
+// A recording is taken only as Ogg Vorbis, so nothing else under its name plays as music.
+// SDL_mixer decodes it as it plays, a block at a time, and loops it sample-exact.
 Mix_Music* LoadRecording(const std::string& path) {
-  if (!IsWaveFile(path)) return nullptr;
+  if (!IsOggVorbisFile(path)) return nullptr;
   SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
   if (file == nullptr) return nullptr;
-  return Mix_LoadMUSType_RW(file, MUS_WAV, 1);  // closes the file, also on failure
+  return Mix_LoadMUSType_RW(file, MUS_OGG, 1);  // closes the file, also on failure
 }
 
 Mix_Music* Load(const Source& source) {
@@ -81,7 +85,7 @@ Mix_Music* Load(const Source& source) {
   return IsWholeMidiFile(source.path) ? Mix_LoadMUS(source.path.c_str()) : nullptr;
 }
 
-// Where "spain.mid" may be heard from, best first: the build's recording "spain.wav", then the
+// Where "spain.mid" may be heard from, best first: the build's recording "spain.ogg", then the
 // MIDI file itself (also when the recording is missing or damaged).
 std::vector<Source> SourcesOf(std::string_view name) {
   std::vector<Source> sources;
@@ -89,7 +93,7 @@ std::vector<Source> SourcesOf(std::string_view name) {
   constexpr std::string_view kMidi = ".mid";
   if (midi.size() > kMidi.size() &&
       midi.compare(midi.size() - kMidi.size(), kMidi.size(), kMidi) == 0) {
-    const std::string recording = midi.substr(0, midi.size() - kMidi.size()) + ".wav";
+    const std::string recording = midi.substr(0, midi.size() - kMidi.size()) + ".ogg";
     if (const auto path = platform::FindAsset(recording)) sources.push_back({path->string(), true});
   }
   if (const auto path = platform::FindAsset(midi)) sources.push_back({path->string(), false});

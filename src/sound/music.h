@@ -6,10 +6,10 @@ namespace pikarin::music {
 
 // The background music: one piece at a time from the asset folder, named by its MIDI file.
 // The build records each piece through FluidSynth with the General MIDI soundfont ("spain.mid"
-// beside "spain.wav"), and the recording is what plays; without a usable recording the MIDI
-// file is synthesised as it plays, through SDL_mixer's FluidSynth. Every failure (missing file,
-// no audio device, no soundfont) is silent and the game goes on without music. Effects are not
-// affected by any of these.
+// beside "spain.ogg", Ogg Vorbis), and the recording is what plays; without a usable recording the
+// MIDI file is synthesised as it plays, through SDL_mixer's FluidSynth. Every failure (missing
+// file, no audio device, no soundfont) is silent and the game goes on without music. Effects are
+// not affected by any of these.
 
 // Loads `name` ("spain.mid"), replacing (and stopping) the piece loaded before. If it cannot be
 // loaded, no piece is loaded afterwards. The loop setting goes back to playing once.

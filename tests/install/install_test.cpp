@@ -149,7 +149,7 @@ TEST(InstalledTree, EveryAssetOfTheBuildIsInstalledUnchanged) {
   const std::set<fs::path> built = FilesBelow(kBuildAssets);
   // Guards against an empty or misplaced build folder making the comparison vacuous.
   for (const char* expected :
-       {"pictures/title_screen.svg", "tou.wav", "msensei.mid", "msensei.wav"}) {
+       {"pictures/title_screen.svg", "tou.wav", "msensei.mid", "msensei.ogg"}) {
     ASSERT_TRUE(built.contains(expected)) << expected << " missing from the build's assets";
   }
   const std::set<fs::path> installed = FilesBelow(kInstalledAssets);
@@ -261,7 +261,7 @@ TEST(InstalledTree, LicencesAreInTheDocumentFolder) {
   }
   EXPECT_FALSE(ReadFile(source / "LICENSE").empty());
   EXPECT_NE(ReadFile(doc / "copyright").find("License: MIT"), std::string::npos);
-  EXPECT_NE(ReadFile(doc / "copyright").find("usr/share/pikarin/spain.wav"), std::string::npos);
+  EXPECT_NE(ReadFile(doc / "copyright").find("usr/share/pikarin/spain.ogg"), std::string::npos);
 }
 
 // The installed program looks for its assets from where it sits, not from the current folder:

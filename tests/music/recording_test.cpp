@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "midi_reader.h"
+#include "ogg_reader.h"
 #include "pieces.h"
 #include "render.h"
 #include "smf.h"
@@ -179,14 +180,18 @@ void PrintTo(const Piece& piece, std::ostream* out) {
 
 namespace {
 
-// The four recordings the build made from the game's MIDI files.
+// The four recordings the build made from the game's MIDI files: the wave file it recorded, and
+// the Ogg Vorbis file encoded from it that ships, decoded as the game decodes it.
 class BuiltRecording : public testing::TestWithParam<music::Piece> {
  protected:
   void SetUp() override {
     const std::filesystem::path midi = std::filesystem::path(PIKARIN_MUSIC_DIR) / GetParam().file;
-    std::filesystem::path recording = midi;
-    recording.replace_extension(".wav");
+    std::filesystem::path shipped = midi;
+    shipped.replace_extension(".ogg");
+    const std::filesystem::path recording =
+        std::filesystem::path(PIKARIN_RECORDING_DIR) / shipped.filename().replace_extension(".wav");
     ASSERT_NO_THROW(decoded_ = pikarin::wave_test::ReadWaveFile(recording));
+    ASSERT_NO_THROW(shipped_ = pikarin::ogg_test::ReadOggVorbisFile(shipped));
     const MidiFile file = music::readSmf(music::readBytes(midi.string()));
     end_frame_ = music::timelineOf(file, kRate).end_frame;
     pass_frames_ = music::recordedLength(file);
@@ -201,6 +206,7 @@ class BuiltRecording : public testing::TestWithParam<music::Piece> {
   }
 
   pikarin::wave_test::WaveFile decoded_;
+  pikarin::ogg_test::DecodedOgg shipped_;
   std::int64_t end_frame_ = 0;
   std::int64_t pass_frames_ = 0;
 };
@@ -230,24 +236,61 @@ TEST_P(BuiltRecording, IsAsLoudAsTheOthersAndNeverClips) {
   EXPECT_LE(peakOf(0, decoded_.Frames()), 29204) << "above -1 dBFS";
 }
 
-class BuiltLoop : public BuiltRecording {};
+// The shipped file must give back the recording frame for frame: the encoder adds no silence at
+// the start, and the last page's granule position cuts the last block's padding, so a loop is as
+// long as the recording's and joins where it does.
+TEST_P(BuiltRecording, ShipsAsOggVorbisOfExactlyTheRecordingsFrames) {
+  EXPECT_EQ(shipped_.channels, 2);
+  EXPECT_EQ(shipped_.sample_rate, 44100);
+  EXPECT_EQ(shipped_.declared_frames, static_cast<std::int64_t>(decoded_.Frames()));
+  ASSERT_EQ(shipped_.Frames(), decoded_.Frames());
+  // The difference between the recording and what is heard: coding noise well below the music
+  // (a shift of one frame would leave 14–15 dB).
+  double signal = 0;
+  double noise = 0;
+  int peak = 0;
+  for (std::size_t i = 0; i < decoded_.samples.size(); ++i) {
+    const double difference = static_cast<double>(shipped_.samples[i]) - decoded_.samples[i];
+    signal += static_cast<double>(decoded_.samples[i]) * decoded_.samples[i];
+    noise += difference * difference;
+    peak = std::max(peak, std::abs(int{shipped_.samples[i]}));
+  }
+  EXPECT_GT(10 * std::log10(signal / noise), 20.0);
+  EXPECT_LT(peak, 32767) << "the decoded music clips";
+}
+
+class BuiltLoop : public BuiltRecording {
+ protected:
+  // No frame at the join of the loop's end to its start steps further than neighbouring frames
+  // do within a thousand frames either side of it: no click, and (the join being the frames
+  // themselves) no gap.
+  static void ExpectSmoothJoin(const std::vector<std::int16_t>& samples) {
+    const std::size_t frames = samples.size() / 2;
+    ASSERT_GT(frames, 2000u);
+    const auto step = [&](std::size_t a, std::size_t b, int channel) {
+      return std::abs(samples[2 * a + channel] - samples[2 * b + channel]);
+    };
+    for (int channel = 0; channel < 2; ++channel) {
+      int largest_near = 0;
+      for (std::size_t i = frames - 1000; i + 1 < frames; ++i) {
+        largest_near = std::max(largest_near, step(i, i + 1, channel));
+      }
+      for (std::size_t i = 0; i + 1 < 1000; ++i) {
+        largest_near = std::max(largest_near, step(i, i + 1, channel));
+      }
+      EXPECT_LE(step(frames - 1, 0, channel), largest_near) << "channel " << channel;
+    }
+  }
+};
 
 TEST_P(BuiltLoop, JoinsItsEndToItsBeginningWithoutAJump) {
-  const std::size_t frames = decoded_.Frames();
-  ASSERT_GT(frames, 2000u);
-  // The steps between neighbouring frames near the join, and the join itself.
-  const auto step = [&](std::size_t a, std::size_t b, int channel) {
-    return std::abs(decoded_.samples[2 * a + channel] - decoded_.samples[2 * b + channel]);
-  };
-  for (int channel = 0; channel < 2; ++channel) {
-    int largest_near = 0;
-    for (std::size_t i = frames - 1000; i + 1 < frames; ++i) {
-      largest_near = std::max(largest_near, step(i, i + 1, channel));
-    }
-    for (std::size_t i = 0; i + 1 < 1000; ++i) {
-      largest_near = std::max(largest_near, step(i, i + 1, channel));
-    }
-    EXPECT_LE(step(frames - 1, 0, channel), largest_near) << "channel " << channel;
+  {
+    SCOPED_TRACE("the recording");
+    ExpectSmoothJoin(decoded_.samples);
+  }
+  {
+    SCOPED_TRACE("the shipped Ogg Vorbis file, decoded");
+    ExpectSmoothJoin(shipped_.samples);
   }
   EXPECT_GT(peakOf(0, kRate / 20), 0) << "the end of the pass before rings into the start";
 }

@@ -12,6 +12,7 @@
 #include <random>
 #include <thread>
 
+#include "ogg_vorbis_writer.h"
 #include "platform/audio_device.h"
 #include "wave_writer.h"
 
@@ -48,15 +49,31 @@ void GeneratedAssets::WriteBytes(const std::string& name, const std::string& byt
   std::ofstream(dir_ / name, std::ios::binary) << bytes;
 }
 
-void GeneratedAssets::WriteTone(const std::string& name, double hertz, double seconds,
-                                std::int16_t amplitude) {
-  constexpr int kRate = 44100;
-  std::vector<std::int16_t> samples(static_cast<std::size_t>(seconds * kRate));
+namespace {
+
+constexpr int kToneRate = 44100;
+
+std::vector<std::int16_t> Tone(double hertz, double seconds, std::int16_t amplitude) {
+  std::vector<std::int16_t> samples(static_cast<std::size_t>(std::lround(seconds * kToneRate)));
   for (std::size_t i = 0; i < samples.size(); ++i) {
-    const double phase = 2.0 * std::numbers::pi * hertz * static_cast<double>(i) / kRate;
+    const double phase = 2.0 * std::numbers::pi * hertz * static_cast<double>(i) / kToneRate;
     samples[i] = static_cast<std::int16_t>(std::lround(amplitude * std::sin(phase)));
   }
-  wave::WriteWaveFile(dir_ / name, samples, {.channels = 1, .sample_rate = kRate});
+  return samples;
+}
+
+}  // namespace
+
+void GeneratedAssets::WriteTone(const std::string& name, double hertz, double seconds,
+                                std::int16_t amplitude) {
+  wave::WriteWaveFile(dir_ / name, Tone(hertz, seconds, amplitude),
+                      {.channels = 1, .sample_rate = kToneRate});
+}
+
+void GeneratedAssets::WriteOggTone(const std::string& name, double hertz, double seconds,
+                                   std::int16_t amplitude) {
+  ogg::WriteOggVorbisFile(dir_ / name, Tone(hertz, seconds, amplitude),
+                          {.channels = 1, .sample_rate = kToneRate});
 }
 
 void GeneratedAssets::WriteMelody(const std::string& name, double note_seconds,

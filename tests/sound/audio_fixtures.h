@@ -24,6 +24,8 @@ class GeneratedAssets {
   const std::filesystem::path& Dir() const { return dir_; }
   // A mono 16-bit 44.1 kHz sine wave file.
   void WriteTone(const std::string& name, double hertz, double seconds, std::int16_t amplitude);
+  // The same as Ogg Vorbis, as the build ships the music.
+  void WriteOggTone(const std::string& name, double hertz, double seconds, std::int16_t amplitude);
   void WriteBytes(const std::string& name, const std::string& bytes);
   // A one-track MIDI file: a sustained organ note (program 19) of `note_seconds`, then silence
   // until the end of the track at `piece_seconds`.

@@ -1,6 +1,8 @@
 // The game's own effects and music, as the build makes them, played through the real back end.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "audio_fixtures.h"
 #include "platform/assets.h"
 #include "sound/music.h"
@@ -11,6 +13,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing_audio::DiskAudio;
+using testing_audio::GeneratedAssets;
 using testing_audio::LoudFrames;
 
 constexpr int kAudible = 300;
@@ -40,10 +43,16 @@ TEST(GameSounds, EveryEffectLoadsAndIsHeard) {
   }
 }
 
-TEST(GameSounds, EveryPieceOfMusicLoadsAndIsHeard) {
-  platform::ScopedAssetDir assets(PIKARIN_ASSET_DIR);
+// Each piece the build made, from its Ogg Vorbis recording alone: without the MIDI file beside
+// it, nothing but the recording can be what is heard.
+TEST(GameSounds, EveryPieceOfMusicLoadsAndIsHeardFromItsRecording) {
   for (const char* piece : {"msensei.mid", "spain.mid", "hajou.mid", "daremo.mid"}) {
     SCOPED_TRACE(piece);
+    GeneratedAssets assets;
+    std::filesystem::path recording = piece;
+    recording.replace_extension(".ogg");
+    std::filesystem::copy_file(std::filesystem::path(PIKARIN_ASSET_DIR) / recording,
+                               assets.Dir() / recording);
     DiskAudio disk;
     ASSERT_TRUE(disk.Open());
     music::Load(piece);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+#include <numbers>
 #include <string>
 
 #include "audio_fixtures.h"
@@ -107,12 +110,13 @@ TEST(MusicTest, EffectsAndMusicDoNotInterfere) {
       << "stopping the music cut the effect";
 }
 
-// The build records each piece ("spain.mid" beside "spain.wav"). The recording is what plays;
-// without a usable one the MIDI file is synthesised. Here the recording is a steady tone of 2 s
-// and the MIDI file a note of 0.25 s, so what sounds after a second tells which one plays.
+// The build records each piece and ships the recording as Ogg Vorbis ("spain.mid" beside
+// "spain.ogg"). The recording is what plays; without a usable one the MIDI file is synthesised.
+// Here the recording is a steady tone of 2 s and the MIDI file a note of 0.25 s, so what sounds
+// after a second tells which one plays.
 TEST(MusicTest, TheRecordingOfAPieceIsWhatPlaysAndWithoutAUsableOneItsMidiFile) {
   enum class Heard { kRecording, kMidi };
-  enum class Recording { kNone, kTone, kDamaged, kMidiFile };
+  enum class Recording { kNone, kTone, kDamaged, kMidiFile, kWaveFile, kOldWaveRecording };
   struct Case {
     const char* name;
     bool midi_file;
@@ -123,8 +127,10 @@ TEST(MusicTest, TheRecordingOfAPieceIsWhatPlaysAndWithoutAUsableOneItsMidiFile) 
       {"a recording", true, Recording::kTone, Heard::kRecording},
       {"only a recording", false, Recording::kTone, Heard::kRecording},
       {"no recording", true, Recording::kNone, Heard::kMidi},
-      {"a damaged recording", true, Recording::kDamaged, Heard::kMidi},
+      {"a recording cut off in its headers", true, Recording::kDamaged, Heard::kMidi},
       {"a MIDI file as the recording", true, Recording::kMidiFile, Heard::kMidi},
+      {"a wave file as the recording", true, Recording::kWaveFile, Heard::kMidi},
+      {"only an older build's wave recording", true, Recording::kOldWaveRecording, Heard::kMidi},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -134,13 +140,20 @@ TEST(MusicTest, TheRecordingOfAPieceIsWhatPlaysAndWithoutAUsableOneItsMidiFile) 
       case Recording::kNone:
         break;
       case Recording::kTone:
-        assets.WriteTone("spain.wav", 440, 2.0, 8000);
+        assets.WriteOggTone("spain.ogg", 440, 2.0, 8000);
         break;
       case Recording::kDamaged:
-        assets.WriteBytes("spain.wav", "RIFF" + std::string(4, '\0') + "WAVEfmt garbage");
+        assets.WriteOggTone("spain.ogg", 440, 2.0, 8000);
+        std::filesystem::resize_file(assets.Dir() / "spain.ogg", 200);
         break;
       case Recording::kMidiFile:
-        assets.WriteMelody("spain.wav", 2.0, 3.0);
+        assets.WriteMelody("spain.ogg", 2.0, 3.0);
+        break;
+      case Recording::kWaveFile:
+        assets.WriteTone("spain.ogg", 440, 2.0, 8000);
+        break;
+      case Recording::kOldWaveRecording:
+        assets.WriteTone("spain.wav", 440, 2.0, 8000);
         break;
     }
     DiskAudio disk;
@@ -160,6 +173,47 @@ TEST(MusicTest, TheRecordingOfAPieceIsWhatPlaysAndWithoutAUsableOneItsMidiFile) 
       EXPECT_EQ(late_sound, 0u) << "something other than the MIDI file played";
     }
   }
+}
+
+// A looping recording as SDL_mixer plays it: one second of a 441 Hz tone, exactly 441 periods,
+// so that played over and over it is one unbroken tone. Where SDL_mixer goes back to the start
+// of the stream, a gap would show as a run of quiet frames longer than a zero crossing, and a
+// jump as a step between frames steeper than the tone ever takes.
+TEST(MusicTest, ALoopingRecordingRunsOnIntoItsStartWithoutAGapOrAClick) {
+  GeneratedAssets assets;
+  assets.WriteOggTone("spain.ogg", 441, 1.0, 8000);
+  DiskAudio disk;
+  ASSERT_TRUE(disk.Open());
+  music::Load("spain.mid");
+  const std::size_t start = disk.FramesWritten();
+  music::Play();
+  music::SetLoop(-1);
+  ASSERT_TRUE(disk.WaitForSound(start, kAudible));
+  const std::size_t first_sound = disk.FramesWritten();
+  // Three joins, and a little more.
+  ASSERT_TRUE(disk.WaitForFrames(first_sound + disk.Frames(3300ms)));
+  const auto frames = disk.Finish();
+
+  // From a tenth of a second after it was heard (past the restart SetLoop makes) to the end.
+  const std::size_t from = first_sound + disk.Frames(100ms);
+  ASSERT_GT(frames.size(), from + disk.Frames(3000ms));
+  const int peak = Peak(frames, from, frames.size());
+  ASSERT_GT(peak, 1000);
+  // The loudest channel's size follows |sin|, whose steepest step is the tone's own.
+  const double steepest = 2 * std::numbers::pi * 441.0 / disk.Frequency() * peak;
+  std::size_t quiet_run = 0;
+  std::size_t longest_quiet_run = 0;
+  int largest_step = 0;
+  for (std::size_t i = from; i < frames.size(); ++i) {
+    quiet_run = frames[i] < peak / 10 ? quiet_run + 1 : 0;
+    longest_quiet_run = std::max(longest_quiet_run, quiet_run);
+    if (i > from) largest_step = std::max(largest_step, std::abs(frames[i] - frames[i - 1]));
+  }
+  // |sin| stays below a tenth of its peak for a thirty-second of its period at each crossing;
+  // twice that is allowed.
+  EXPECT_LE(longest_quiet_run, static_cast<std::size_t>(disk.Frequency() / 441 / 16))
+      << "a gap in the loop";
+  EXPECT_LE(largest_step, 1.5 * steepest) << "a click in the loop";
 }
 
 TEST(MusicTest, MissingOrBrokenPiecesAreSilent) {
