@@ -23,6 +23,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/poll_until.h"
+
 namespace pikarin::faults {
 namespace {
 namespace fs = std::filesystem;
@@ -34,17 +36,6 @@ constexpr std::chrono::seconds kDeadline{20};
 // How long each copy is left running once it has started, before it is looked at again. A set
 // time: what is tested is that nothing goes wrong during it.
 constexpr std::chrono::seconds kRunTime{3};
-
-// Looks every few milliseconds until `condition` holds or `deadline` has passed.
-template <typename Condition>
-bool PollUntil(std::chrono::milliseconds deadline, Condition condition) {
-  const auto give_up = std::chrono::steady_clock::now() + deadline;
-  for (;;) {
-    if (condition()) return true;
-    if (std::chrono::steady_clock::now() >= give_up) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-}
 
 class TempDir {
  public:

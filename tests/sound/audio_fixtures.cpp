@@ -14,6 +14,7 @@
 
 #include "ogg_vorbis_writer.h"
 #include "platform/audio_device.h"
+#include "support/poll_until.h"
 #include "wave_writer.h"
 
 namespace pikarin::testing_audio {
@@ -162,17 +163,6 @@ std::vector<int> DiskAudio::Finish() {
 }
 
 namespace {
-
-// Looks every few milliseconds until `condition` holds or `deadline` has passed; true if it held.
-template <typename Condition>
-bool PollUntil(std::chrono::milliseconds deadline, Condition condition) {
-  const auto give_up = std::chrono::steady_clock::now() + deadline;
-  for (;;) {
-    if (condition()) return true;
-    if (std::chrono::steady_clock::now() >= give_up) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-}
 
 std::string Ms(std::chrono::milliseconds time) {
   return std::to_string(time.count()) + " ms";
