@@ -10,7 +10,8 @@ build_pkgs=(cmake ninja-build g++ pkg-config clang-format qt6-base-dev qt6-svg-d
   libfluidsynth-dev libvorbis-dev timgm6mb-soundfont libgtest-dev libbenchmark-dev libxcb1-dev)
 run_pkgs=(libqt6widgets6 libqt6svg6 qt6-qpa-plugins libsdl2-mixer-2.0-0
   timgm6mb-soundfont fonts-ipafont-gothic fonts-liberation)
-check_pkgs=(xvfb xauth xdotool imagemagick x11-utils dbus-daemon at-spi2-core python3-pyatspi)
+check_pkgs=(xvfb xauth xdotool imagemagick x11-utils dbus-daemon at-spi2-core python3-pyatspi
+  orca openbox)
 package_pkgs=(dpkg-dev)
 
 sets=("$@")

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include <functional>
 
 #include "board/board_model.h"
@@ -47,6 +49,10 @@ class MatchFlow {
   // Puts the cursor on square (x, y).
   void MoveCursorTo(Int x, Int y);
   // The cursor is on a square of the board, where a click or Return plays.
+  // The square the cursor is on, or where the keys first show it: where it was last.
+  std::pair<Int, Int> NextCursorSquare() const {
+    return CursorOnBoard() ? std::pair{SquareX, SquareY} : std::pair{last_x_, last_y_};
+  }
   bool CursorOnBoard() const;
 
   // The player's move on the square under the cursor and everything it sets off.

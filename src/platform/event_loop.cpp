@@ -1,8 +1,10 @@
 #include "platform/event_loop.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
 #include <cassert>
 #include <thread>
 
@@ -22,6 +24,8 @@ Clock::time_point g_idle_deadline{};
 constexpr auto kIdleCatchUp = std::chrono::milliseconds(2);
 // Blocking costs a timer and a wake-up; below this lead the passes just go on.
 constexpr auto kIdleBlockLead = std::chrono::milliseconds(1);
+// How often a pause stops to answer a screen reader's questions.
+constexpr auto kScreenReaderAnswers = std::chrono::milliseconds(20);
 
 void ProcessPending() {
   if (QCoreApplication::instance() != nullptr) QCoreApplication::processEvents();
@@ -109,7 +113,19 @@ void Sleep(std::int32_t ms) {
   }
   // The player looks at what the game put on screen just before the pause.
   PaintPending();
-  if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  if (ms <= 0) return;
+  if (!QAccessible::isActive()) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    return;
+  }
+  // A screen reader asks the game about what it was just told (who said it, in which window)
+  // and gives up on a game that does not answer: its questions are answered during the pause,
+  // while input and timers still wait.
+  const auto deadline = Clock::now() + std::chrono::milliseconds(ms);
+  for (auto now = Clock::now(); now < deadline; now = Clock::now()) {
+    std::this_thread::sleep_for(std::min<Clock::duration>(deadline - now, kScreenReaderAnswers));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+  }
 }
 
 }  // namespace pikarin::platform

@@ -1,6 +1,6 @@
 #include "screens/about_window.h"
 
-#include "screens/accessibility.h"
+#include "access/accessibility.h"
 
 #include <QKeyEvent>
 

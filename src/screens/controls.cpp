@@ -1,5 +1,7 @@
 #include "screens/controls.h"
 
+#include "access/focus_frame.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 
@@ -83,12 +85,18 @@ void ClickableLabel::TakeKeyboardFocus() {
     update();
     return;
   }
+  // A window that is not active yet gives the focus as it becomes active, for another reason.
+  keyboard_focus_asked_ = true;
   setFocus(Qt::TabFocusReason);
 }
 
 void ClickableLabel::focusInEvent(QFocusEvent* event) {
-  keyboard_focus_ =
-      event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+  const bool from_keys = keyboard_focus_asked_ || event->reason() == Qt::TabFocusReason ||
+                         event->reason() == Qt::BacktabFocusReason;
+  // The window coming back (or becoming active at last) gives back the focus it had.
+  const bool window_back = event->reason() == Qt::ActiveWindowFocusReason;
+  keyboard_focus_ = from_keys || (window_back && keyboard_focus_);
+  keyboard_focus_asked_ = false;
   // Not QLabel's: it would make the label lay its text out as a document from now on, a pixel
   // away from where it was drawn before.
   QWidget::focusInEvent(event);
@@ -96,7 +104,11 @@ void ClickableLabel::focusInEvent(QFocusEvent* event) {
 }
 
 void ClickableLabel::focusOutEvent(QFocusEvent* event) {
-  keyboard_focus_ = false;
+  // Kept while another window is active, for when this one comes back.
+  if (event->reason() != Qt::ActiveWindowFocusReason) {
+    keyboard_focus_ = false;
+    keyboard_focus_asked_ = false;
+  }
   QWidget::focusOutEvent(event);
   update();
 }
@@ -105,9 +117,7 @@ void ClickableLabel::paintEvent(QPaintEvent* event) {
   QLabel::paintEvent(event);
   if (!has_keyboard_focus()) return;
   QPainter painter(this);
-  QPen pen(palette().color(QPalette::WindowText), 1, Qt::DotLine);
-  painter.setPen(pen);
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  DrawFocusFrame(painter, rect(), palette().color(backgroundRole()));
 }
 
 QLabel* MakeLabel(QWidget* parent, QRect geometry, const QString& text, const QFont& font,

@@ -59,7 +59,7 @@ class ShapeControl : public QWidget {
 
 // A label that runs a command when clicked: pressed and released over it with the left button.
 // From the keyboard it is reached with Tab (or as its window arranges, see TakeKeyboardFocus):
-// it then shows a dotted focus frame, and Return, Enter or Space runs the command. Focus it got
+// it then shows a plain focus frame, and Return, Enter or Space runs the command. Focus it got
 // otherwise (the window opening) shows nothing and runs nothing, so the mouse sees the label as
 // it always was.
 class ClickableLabel : public QLabel {
@@ -90,6 +90,7 @@ class ClickableLabel : public QLabel {
   std::function<void()> command_;
   bool pressed_ = false;
   bool keyboard_focus_ = false;
+  bool keyboard_focus_asked_ = false;
 };
 
 // A label with a transparent background, in a layout font and colour.

@@ -1,12 +1,13 @@
 #include "screens/game_over_window.h"
 
+#include "access/accessibility.h"
+#include "access/voice.h"
 #include "platform/fonts.h"
 #include "platform/program_end.h"
-#include "screens/accessibility.h"
 
 namespace pikarin {
 
-GameOverWindow::GameOverWindow(Sound& sound, QWidget* parent)
+GameOverWindow::GameOverWindow(Sound& sound, QWidget* parent, const QString& words_on_opening)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
   setModal(true);
   setFixedSize(Px(4680), Px(3195));
@@ -16,6 +17,7 @@ GameOverWindow::GameOverWindow(Sound& sound, QWidget* parent)
   setPalette(black);
 
   InstallAccessibility();
+  SetAccessibleRole(this, QAccessible::Dialog);
   setAccessibleName(QStringLiteral("GAME OVER"));
   MarkDecorative(new ShapeControl(this, QRect(Px(1560), Px(2040), Px(1455), Px(495)),
                                   ShapeControl::Kind::Oval, Qt::white, Qt::white, 0));
@@ -35,6 +37,10 @@ GameOverWindow::GameOverWindow(Sound& sound, QWidget* parent)
   caption_ = MakeLabel(this, QRect(Px(240), Px(480), 1, 1), QString(),
                        platform::GameFont(kGothic(), 36, {.bold = true}), QColor(255, 0, 0));
 
+  // A screen reader hears the result as the window opens, then the words it spells out.
+  voice_ = new Voice(this);
+  words_on_opening_ = words_on_opening;
+
   // The match music stops as the window loads.
   sound.StopMusic();
   tick_timer_.setInterval(1000);
@@ -49,12 +55,24 @@ void GameOverWindow::Tick() {
   if (ticks_ >= 1 && ticks_ <= 9) {
     caption_->setText(QString::fromLatin1(kCaptions[ticks_]));
     caption_->adjustSize();
+    if (ticks_ == 9) voice_->Say(caption_->text());
   } else if (ticks_ == 10) {
     hero_->TakePictureOf(*fallen_hero_);  // the hero falls over
     hero_->setAccessibleName(QStringLiteral("倒れたぴかりん"));
+    voice_->Say(hero_->accessibleName());
   } else if (ticks_ == 11) {
     platform::EndProgram();
   }
+}
+
+}  // namespace pikarin
+
+namespace pikarin {
+
+void GameOverWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!words_on_opening_.isEmpty()) voice_->Say(words_on_opening_);
+  words_on_opening_.clear();
 }
 
 }  // namespace pikarin

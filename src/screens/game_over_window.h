@@ -9,12 +9,16 @@
 
 namespace pikarin {
 
+class Voice;
+
 // The game-over window: spells out "GAME OVER" one letter a second, the hero falls over, and the
 // program ends.
 class GameOverWindow : public QDialog {
  public:
-  // It stops the match music as it opens.
-  explicit GameOverWindow(Sound& sound, QWidget* parent = nullptr);
+  // It stops the match music as it opens. A screen reader hears `words_on_opening` as it opens
+  // (the match's last words and its result), then the words it spells out.
+  explicit GameOverWindow(Sound& sound, QWidget* parent = nullptr,
+                          const QString& words_on_opening = {});
 
   // One tick of the window's timer (every second).
   void Tick();
@@ -22,6 +26,7 @@ class GameOverWindow : public QDialog {
   Int ticks() const { return ticks_; }
 
  protected:
+  void showEvent(QShowEvent* event) override;
   // The window has no way to be closed: Escape or a close request must not cut the spelling
   // short and end the program early.
   void reject() override {}
@@ -36,6 +41,8 @@ class GameOverWindow : public QDialog {
   ImageControl* hero_;
   ImageControl* fallen_hero_;
   QTimer tick_timer_;
+  Voice* voice_ = nullptr;
+  QString words_on_opening_;
 };
 
 }  // namespace pikarin

@@ -8,13 +8,13 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "access/accessibility.h"
+#include "access/voice.h"
 #include "platform/event_loop.h"
 #include "platform/fonts.h"
 #include "platform/message_box.h"
 #include "platform/program_end.h"
 #include "screens/about_window.h"
-#include "screens/accessibility.h"
-#include "screens/announcer.h"
 #include "screens/caption_lines.h"
 #include "screens/game_over_window.h"
 #include "screens/main_window_controls.h"
@@ -131,7 +131,7 @@ void MainWindow::BuildControls() {
   blue.setBrush(QPalette::Window, NightSky());
   client_->setPalette(blue);
   QWidget* c = client_;
-  announcer_ = new Announcer(c);
+  voice_ = new Voice(this);
 
   // Built from the back to the front: each control lies over those made before it.
   board_image_ = new BoardImage(c, QRect(0, 0, Px(9000), Px(9000)), [this](float x, float y) {
@@ -244,6 +244,7 @@ void MainWindow::BuildControls() {
   caption_->setPalette(caption);
   caption_->setText(QString::fromUtf8(Story::kPrologueCaption.data(),
                                       static_cast<int>(Story::kPrologueCaption.size())));
+  caption_->setAccessibleName(caption_->text());
   caption_->SetCommand([this] {
     if (game_ != nullptr) game_->story().Advance();
   });
@@ -289,6 +290,8 @@ void MainWindow::Load(Game& game) {
     if (evaluation_window_loaded_) evaluation_window_->ShowText(game_->opponents().EvaluationText);
   };
   caption_pointer_timer_.start();
+  // A screen reader hears the prologue once the window is the active one.
+  return_screen_reader_ = true;
 }
 
 void MainWindow::SetupPrologue() {
@@ -341,14 +344,17 @@ void MainWindow::UnloadEvaluationWindow() {
   }
 }
 
-void MainWindow::OpenWaitWindow() {
+void MainWindow::OpenWaitWindow(bool from_keys) {
   WaitWindow wait_window(game_->globals(), this);
+  if (from_keys) wait_window.FocusCurrentChoice();
   wait_window.exec();
+  ReturnScreenReaderFocus();
 }
 
 void MainWindow::OpenAboutWindow() {
   AboutWindow about_window(this);
   about_window.exec();
+  ReturnScreenReaderFocus();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
@@ -357,7 +363,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if (event->key() == Qt::Key_Escape) {
-    ConfirmQuit();
+    if (ConfirmQuit()) ReturnScreenReaderFocus();
   } else if (story_screen_->isVisible()) {
     StoryKey(event->key());
   } else if (!event->isAutoRepeat() || event->key() != Qt::Key_H) {
@@ -395,13 +401,14 @@ void MainWindow::MatchKey(int key) {
     case Qt::Key_Enter:
     case Qt::Key_Space:
       // As a left click on the cursor, which is only there to click while it is on the board.
-      if (match.CursorOnBoard()) match.MouseDown(1);
+      if (match.CursorOnBoard()) PlayCursorSquare();
       break;
     case Qt::Key_H:
       match.MouseDown(2);  // the hint, while the key is held
+      SayHintSquaresOnce();
       break;
     case Qt::Key_W:
-      OpenWaitWindow();
+      OpenWaitWindow(true);
       break;
     case Qt::Key_F1:
       OpenAboutWindow();
@@ -411,13 +418,35 @@ void MainWindow::MatchKey(int key) {
   }
 }
 
+void MainWindow::PlayCursorSquare() {
+  MatchFlow& match = game_->match();
+  const BoardModel& board = game_->board();
+  const bool could_play = !board.Busy && !board.MatchOver;
+  const int x = match.SquareX;
+  const int y = match.SquareY;
+  const bool empty_before = board.Board(x, y) == kEmpty;
+  match.MouseDown(1);
+  // Seen, a square where the hero cannot play takes nothing and says nothing; a blind player
+  // is told (the mouse stays as it was: it is not how a blind player plays).
+  if (could_play && !(empty_before && board.Board(x, y) != kEmpty)) SayNotPlayable();
+}
+
 void MainWindow::keyReleaseEvent(QKeyEvent* event) {
   if (game_ != nullptr && event->key() == Qt::Key_H && !event->isAutoRepeat() &&
       !story_screen_->isVisible()) {
+    hint_key_down_ = false;
+    hint_released_.start();
     game_->match().MouseUp(2);
     return;
   }
   QWidget::keyReleaseEvent(event);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && return_screen_reader_) {
+    ReturnScreenReaderFocusSoon();
+  }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -445,6 +474,7 @@ void MainWindow::ShowStoryPicture(StoryPicture picture) {
     shown_story_picture_ = picture;
     story_screen_->SetPicture(it->second.picture);
     story_screen_->setAccessibleDescription(QString::fromUtf16(it->second.description));
+    DescribeNewStoryPicture();
   }
 }
 
@@ -455,7 +485,7 @@ void MainWindow::SetCaption(std::string_view caption) {
       text, [&metrics](const QString& line) { return metrics.horizontalAdvance(line); }, Px(8175)));
   // Screen readers get the caption as one line, and hear it as it changes.
   caption_->setAccessibleName(text);
-  Announce(text);
+  SayCaption(text);
   PlaceCaption();
 }
 
@@ -483,14 +513,6 @@ void MainWindow::SetStandardWindowSize() {
 
 void MainWindow::SetCaptionPointer(int phase) {
   caption_->setCursor(caption_pointers_[phase == 0 ? 0 : 1]);
-}
-
-QString MainWindow::last_announcement() const {
-  return announcer_->accessibleName();
-}
-
-void MainWindow::Announce(const QString& text) {
-  announcer_->Announce(text);
 }
 
 void MainWindow::DescribeForScreenReaders() {
@@ -540,6 +562,10 @@ void MainWindow::DescribeForScreenReaders() {
     SetAccessibleRole(command, QAccessible::Button);
   }
   quit_button_->setAccessibleName(QStringLiteral("終了"));
+  // The labels of the match read as text, and as hidden while the story screen lies over them.
+  for (QLabel* label : client_->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    if (!IsDescribed(label)) SetAccessibleRole(label, QAccessible::StaticText);
+  }
   SetAccessibleRole(story_screen_, QAccessible::Graphic);
   story_screen_->setAccessibleName(QStringLiteral("おはなし"));
 }

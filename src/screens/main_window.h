@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -13,7 +14,7 @@
 
 namespace pikarin {
 
-class Announcer;
+class Voice;
 class BoardImage;
 class CursorImage;
 class StoryPictureBox;
@@ -73,8 +74,8 @@ class MainWindow : public QWidget {
     return colour == 1 ? hero_portrait_ : opponent_portrait_;
   }
   StoryPicture shown_story_picture() const { return shown_story_picture_; }
-  // What was last said to screen readers.
-  QString last_announcement() const;
+  // What the window says to screen readers of its own accord.
+  const Voice& voice() const { return *voice_; }
   const Picture& piece_picture(int colour) const { return piece_pictures_[colour == 1 ? 1 : 2]; }
 
  protected:
@@ -82,6 +83,7 @@ class MainWindow : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   // The adapters through which the game draws (main_window_screens.cpp).
@@ -91,11 +93,14 @@ class MainWindow : public QWidget {
 
   void BuildControls();
   void UnloadEvaluationWindow();
-  void OpenWaitWindow();
+  // From the keys, the wait window opens with the keyboard on the current setting.
+  void OpenWaitWindow(bool from_keys = false);
   void OpenAboutWindow();
   // Keys while the story screen is shown, and during a match.
   void StoryKey(int key);
   void MatchKey(int key);
+  // Return in a match: the cursor's square is played, as a click on it.
+  void PlayCursorSquare();
   void SetupPrologue();
   void SetStandardWindowSize();
   void ShowStoryPicture(StoryPicture picture);
@@ -104,8 +109,30 @@ class MainWindow : public QWidget {
   // The hero's portrait and piece and the opponent's of match 1..4 take their places.
   void ShowMatchPictures(int match);
   void SetCaptionPointer(int phase);
-  // Tells screen readers `text` (a move, a pass, the result, the turn line, a caption).
-  void Announce(const QString& text);
+  // What screen readers hear of its own accord (main_window_speech.cpp): the caption and a new
+  // picture, the start of a match, each move with the counts after it, whose turn it is, a pass,
+  // the result, the hint's squares and a square where the hero cannot play.
+  void Say(const QString& words);
+  void SayCaption(const QString& caption);
+  void DescribeNewStoryPicture();
+  void SayMatchStart();
+  void SayMove(int x, int y, int colour, int turned);
+  void SayHeroesTurn();
+  void SayPass();
+  void SayResult();
+  QString ResultWords() const;
+  void SayHintSquares();
+  void SayHintSquaresOnce();
+  void SayNotPlayable();
+  // The name of a side, and both sides' piece counts as the board has them.
+  QString SideName(int colour) const;
+  QString Counts() const;
+  // The screen reader is back where the player was when a window opened from this one closes:
+  // on the board cell under the cursor, or on the story's caption. It goes there once this
+  // window is active again (a reader ignores what an inactive window says).
+  void ReturnScreenReaderFocus();
+  void ReturnScreenReaderFocusSoon();
+  void ReturnScreenReaderFocusNow();
   // Names the controls and the window for screen readers, and hides the decoration.
   void DescribeForScreenReaders();
 
@@ -123,7 +150,15 @@ class MainWindow : public QWidget {
   bool analysis_shown_ = false;
 
   QWidget* client_ = nullptr;
-  Announcer* announcer_ = nullptr;
+  Voice* voice_ = nullptr;
+  // The story picture last described, and whether the one shown waits to be.
+  StoryPicture described_story_picture_ = StoryPicture::None;
+  // The hero's turn was said and is still on; the hint's squares were said while H is down.
+  bool heroes_turn_said_ = false;
+  bool hint_key_down_ = false;
+  QElapsedTimer hint_released_;
+  // Once the window is active again, the screen reader goes back to where the player was.
+  bool return_screen_reader_ = false;
   BoardImage* board_image_ = nullptr;
   std::array<ImageControl*, 64> piece_images_{};
   CursorImage* cursor_ = nullptr;

@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "screens/board_accessible.h"
+#include "access/board_accessible.h"
 #include "screens/controls.h"
 
 namespace pikarin {
@@ -76,6 +76,8 @@ class StoryPictureBox : public QWidget {
  public:
   explicit StoryPictureBox(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_NativeWindow, false);
+    // It paints all of itself, and so hides what lies under it (screen readers are told).
+    setAttribute(Qt::WA_OpaquePaintEvent);
   }
   void SetPicture(const Picture& picture) {
     picture_ = picture;

@@ -2,8 +2,11 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
-#include "screens/board_accessible.h"
+#include "access/voice.h"
+
+#include "access/board_accessible.h"
 #include "screens/game_over_window.h"
 #include "screens/main_window_controls.h"
 
@@ -48,12 +51,7 @@ void MainWindow::BoardDisplay::SetEnemyNamePlate(std::string_view name) {
 }
 
 void MainWindow::BoardDisplay::MovePlayed(int x, int y, int colour, int turned) {
-  // "ぴかりん D3、3枚": who, where, how many pieces turned.
-  const QString who =
-      colour == kPlayer ? QStringLiteral("ぴかりん") : window_.opponent_name_->text();
-  window_.Announce(
-      QStringLiteral("%1 %2%3、%4枚")
-          .arg(who, QString(QChar(u'A' + x - 1)), QString::number(y), QString::number(turned)));
+  window_.SayMove(x, y, colour, turned);
 }
 
 // --- the match ---
@@ -62,7 +60,9 @@ void MainWindow::MatchDisplay::ShowTurn(Int colour, std::string_view caption) {
   window_.turn_picture_->SetPicture(window_.piece_pictures_[colour == 1 ? 1 : 2]);
   window_.turn_line_->setText(Text(caption));
   window_.turn_line_->adjustSize();
-  window_.Announce(Text(caption));
+  // Said when the turn comes back, not again when an unplayable click leaves it where it is.
+  if (colour == kPlayer && !window_.heroes_turn_said_) window_.SayHeroesTurn();
+  window_.heroes_turn_said_ = colour == kPlayer;
 }
 
 void MainWindow::MatchDisplay::ShowCursorAt(int left, int top) {
@@ -87,7 +87,7 @@ void MainWindow::MatchDisplay::HideCursor() {
 
 void MainWindow::MatchDisplay::SetPassPictureVisible(bool visible) {
   window_.pass_picture_->setVisible(visible);
-  if (visible) window_.Announce(QStringLiteral("ぱす"));
+  if (visible) window_.SayPass();
 }
 
 void MainWindow::MatchDisplay::MovePassPicture(int top, int left) {
@@ -96,7 +96,7 @@ void MainWindow::MatchDisplay::MovePassPicture(int top, int left) {
 
 void MainWindow::MatchDisplay::SetWinPictureVisible(bool visible) {
   window_.win_picture_->setVisible(visible);
-  if (visible) window_.Announce(QStringLiteral("か～ち～　勝ちました"));
+  if (visible) window_.SayResult();
 }
 
 void MainWindow::MatchDisplay::SetWinPictureTop(int top) {
@@ -108,8 +108,11 @@ void MainWindow::MatchDisplay::SetWinPictureLeft(int left) {
 }
 
 void MainWindow::MatchDisplay::ShowGameOver() {
-  window_.Announce(QStringLiteral("負けました　GAME OVER"));
-  GameOverWindow game_over(window_.sound_, &window_);
+  // The game-over window is where the reader is now: it says what the board's voice still had
+  // to say, and the result.
+  QString words = window_.voice_->TakeWaitingWords();
+  words += (words.isEmpty() ? QString() : QStringLiteral("。")) + window_.ResultWords();
+  GameOverWindow game_over(window_.sound_, &window_, words);
   // Centred on the screen (over the main window if there is no screen to ask).
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QRect area = screen != nullptr ? screen->availableGeometry() : window_.geometry();
@@ -133,6 +136,10 @@ void MainWindow::StoryDisplay::SetCaptionVisible(bool visible) {
 
 void MainWindow::StoryDisplay::SetStoryScreenVisible(bool visible) {
   window_.story_screen_->setVisible(visible);
+  // Words are said from the screen the player is on, so the reader does not walk the way back
+  // to it when the player moves on.
+  window_.voice_->SpeakFrom(visible ? static_cast<QWidget*>(window_.story_screen_)
+                                    : window_.board_image_);
 }
 
 void MainWindow::StoryDisplay::SetStandardWindowSize() {
@@ -141,6 +148,8 @@ void MainWindow::StoryDisplay::SetStandardWindowSize() {
 
 void MainWindow::StoryDisplay::CopyMatchPictures(int match) {
   window_.ShowMatchPictures(match);
+  // Said once the match is set up (its board and the opponent's name), as it begins.
+  QTimer::singleShot(0, &window_, [window = &window_] { window->SayMatchStart(); });
 }
 
 void MainWindow::StoryDisplay::PlaceFightPicture(int top, int left, int width, int height) {

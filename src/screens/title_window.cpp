@@ -7,10 +7,10 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "access/accessibility.h"
+#include "access/voice.h"
 #include "platform/message_box.h"
 #include "platform/program_end.h"
-#include "screens/accessibility.h"
-#include "screens/announcer.h"
 
 namespace pikarin {
 
@@ -123,7 +123,7 @@ void TitleWindow::BuildControls() {
   client_ = new TitleClient(this);
   client_->setGeometry(1, 1, kWidth - 2, kHeight - 2);
   QWidget* c = client_;
-  announcer_ = new Announcer(c);
+  voice_ = new Voice(this);
 
   // The word pictures wait hidden below the visible area.
   const auto holder = [c](int index, const char* file) {
@@ -246,7 +246,7 @@ void TitleWindow::NameButtons() {
   const ImageControl* lit = lit_ == Lit::First    ? first_button_
                             : lit_ == Lit::Second ? second_button_
                                                   : nullptr;
-  if (lit != nullptr) announcer_->Announce(lit->accessibleName());
+  if (lit != nullptr) voice_->Say(lit->accessibleName());
 }
 
 void TitleWindow::keyPressEvent(QKeyEvent* event) {
@@ -286,6 +286,9 @@ void TitleWindow::ClickFirst() {
     lit_ = Lit::None;
     menu_level_ = 1;
     NameButtons();
+    // Nothing is lit in the new menu: a screen reader is told what it offers.
+    voice_->Say(first_button_->accessibleName() + QStringLiteral("、") +
+                second_button_->accessibleName());
     return;
   }
   // The story: the title is unloaded before the main window loads. It stays allocated until

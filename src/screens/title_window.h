@@ -11,7 +11,7 @@
 
 namespace pikarin {
 
-class Announcer;
+class Voice;
 class TitleImage;
 
 // The title window and the program's first: two curtains slide apart over the title
@@ -74,7 +74,7 @@ class TitleWindow : public QWidget {
   bool unloaded_ = false;
 
   QWidget* client_ = nullptr;
-  Announcer* announcer_ = nullptr;
+  Voice* voice_ = nullptr;
   TitleImage* first_button_ = nullptr;
   TitleImage* second_button_ = nullptr;
   TitleImage* close_mark_ = nullptr;

@@ -1,6 +1,6 @@
 #include "screens/wait_window.h"
 
-#include "screens/accessibility.h"
+#include "access/accessibility.h"
 
 #include <QKeyEvent>
 #include <algorithm>
@@ -183,6 +183,13 @@ void WaitWindow::keyPressEvent(QKeyEvent* event) {
     default:
       SizableDialog::keyPressEvent(event);
   }
+}
+
+void WaitWindow::FocusCurrentChoice() {
+  for (ClickableLabel* choice : {fast_, normal_, slow_}) choice->setFocusPolicy(Qt::TabFocus);
+  const std::int32_t wait = globals_.WaitCount;
+  ClickableLabel* current = wait <= kFast ? fast_ : wait <= kNormal ? normal_ : slow_;
+  current->TakeKeyboardFocus();
 }
 
 void WaitWindow::Choose(std::int32_t wait_count) {

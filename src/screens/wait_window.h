@@ -62,6 +62,10 @@ class WaitWindow : public SizableDialog {
   static constexpr std::int32_t kNormal = 10000;
   static constexpr std::int32_t kSlow = 100000;
 
+  // The keyboard is on the choice of the current setting, as when the window is opened from the
+  // keyboard: its frame shows and a screen reader says it.
+  void FocusCurrentChoice();
+
   QLabel* title_label() const { return title_; }
   ClickableLabel* fast_label() const { return fast_; }
   ClickableLabel* normal_label() const { return normal_; }

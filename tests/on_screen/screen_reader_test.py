@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Reads the running game through AT-SPI, as the Orca screen reader does, while keys drive it:
-the title's buttons, the story caption after a key press, the board's cells around the keyboard
-cursor, and what the game announces. Started by screen_reader_test.sh on a private X server
-with its own accessibility bus."""
+the title's buttons, the story caption after a key press, what is and is not showing, and the
+board's cells around the keyboard cursor. (What Orca itself says is orca_test.py's part.)
+Started by screen_reader_test.sh on a private X server with its own accessibility bus."""
 
 import subprocess
 import sys
@@ -12,7 +12,6 @@ import pyatspi
 from gi.repository import GLib
 
 CONTEXT = GLib.MainContext.default()
-announced = []  # names the status line took, in order
 results = []
 
 
@@ -38,7 +37,7 @@ def wait_for(what, probe, timeout=20.0):
         if found:
             return found
         time.sleep(0.05)
-    raise AssertionError("timed out waiting for " + what + " (announced: %r)" % announced[-6:])
+    raise AssertionError("timed out waiting for " + what)
 
 
 def walk(node, depth=0):
@@ -91,17 +90,11 @@ def check(label, condition, detail=""):
     print(("ok     " if condition else "FAILED ") + label + ("" if condition else ": " + detail))
 
 
-def on_text_arrived(event):
-    # The event carries the words; the status line may have moved on by the time we look.
-    try:
-        if event.source.getRoleName() == "status bar" and event.any_data:
-            announced.append(str(event.any_data))
-    except Exception:
-        pass
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
 
 
 def main(game_path, log_path):
-    pyatspi.Registry.registerEventListener(on_text_arrived, "object:text-changed:insert")
     pump(0.5)
     subprocess.run(["xdotool", "mousemove", "1020", "760"], check=False)
     with open(log_path, "w") as log:
@@ -133,13 +126,23 @@ def read_the_game():
     first = "ここはすべてのカビをつかさどるカビ大王の居城・・・"
     wait_for("the first caption", lambda: caption.name == first)
     check("Return reads on: the caption changes", caption.name == first, caption.name)
-    check("the new caption is announced", first in announced, repr(announced[-3:]))
+    board = find(main_window, "table", "盤面")
+    check("the board under the story screen is not showing", board is not None and not showing(board))
+    turn_line = find(main_window, "label", "ぴかりん思考中・・・")
+    check("the turn line under the story screen is not showing",
+          turn_line is not None and not showing(turn_line))
+    check("the caption is showing", showing(caption))
 
     for _ in range(8):  # steps 1 to 8: the eighth sets up the first match
         key("Return")
-    board = wait_for("the board", lambda: find(main_window, "table", "盤面"))
+    board = wait_for("the board", lambda: (lambda b: b if b and showing(b) else None)(
+        find(main_window, "table", "盤面")))
     pump(2.5)  # the fight picture
-    check("the board is a table of 64 cells", board.childCount == 64, str(board.childCount))
+    passing = find(main_window, "image", "ぱす")
+    check("the pass notice is not showing between passes", passing is not None and not showing(passing))
+    cells = [board.getChildAtIndex(i) for i in range(board.childCount)]
+    cells = [cell for cell in cells if cell is not None and cell.getRoleName() == "table cell"]
+    check("the board is a table of 64 cells", len(cells) == 64, str(len(cells)))
     table = board.queryTable()
     check("cell D4 names its square and piece", table.getAccessibleAt(3, 3).name == "D4 カビ隊長",
           table.getAccessibleAt(3, 3).name)
@@ -160,19 +163,13 @@ def read_the_game():
     cell = wait_for("the cursor's new cell", lambda: (focused_cell() or cell).name == "C4 空き")
     check("Left moves the focus to C4", focused_cell().name == "C4 空き", focused_cell().name)
 
-    announced.clear()
     key("Return")  # plays C4
     wait_for("the hero's move on the board", lambda: table.getAccessibleAt(3, 2).name == "C4 ぴかりん")
-    wait_for("the reply", lambda: any(text.startswith("カビ隊長 ") for text in announced))
-    pump(1.0)
-    check("the move is announced", "ぴかりん C4、1枚" in announced, repr(announced))
-    check("the opponent's thinking is announced", "カビ隊長思考中・・・" in announced,
-          repr(announced))
-    check("the turn line back with the hero is announced",
-          announced and announced[-1] == "ぴかりん思考中・・・", repr(announced))
-    counts = sorted(node.name for node in walk(main_window)
-                    if node.getRoleName() == "label" and node.description.endswith("石の数"))
-    check("the piece counts read as text", counts == ["3", "3"], repr(counts))
+    def counts():
+        return sorted(node.name for node in walk(main_window)
+                      if node.getRoleName() == "label" and node.description.endswith("石の数"))
+    wait_for("the reply's counts", lambda: counts() == ["3", "3"])
+    check("the piece counts read as text", counts() == ["3", "3"], repr(counts()))
 
     passed = sum(results)
     print("%d passed, %d failed" % (passed, len(results) - passed))

@@ -1,6 +1,10 @@
 // What the main window tells a screen reader, asked through Qt's accessibility as the desktop's
 // bridge asks it.
 #include <QAccessible>
+#include <QApplication>
+#include <QTest>
+
+#include "access/voice.h"
 
 #include "game_fixture.h"
 
@@ -33,23 +37,104 @@ TEST_F(GameTest, TheBoardIsATableOfNamedSquaresWithTheCursorFocused) {
   EXPECT_TRUE(Of(window_->cursor())->state().invisible);
 }
 
-TEST_F(GameTest, MovesPassesAndCaptionsAreAnnounced) {
+// The words the main window gave its voice since `from`, in order.
+QStringList SaidSince(const MainWindow& window, qsizetype from) {
+  return window.voice().words().mid(from);
+}
+
+TEST_F(GameTest, AScreenReaderHearsTheMatchMoveByMove) {
+  RunStep(8);
+  QApplication::processEvents();
+  EXPECT_EQ(window_->voice().words().back(),
+            QStringLiteral("カビ隊長との対戦。ぴかりんの番。カーソルは D4 カビ隊長"));
+  globals().WaitCount = 0;
+  qsizetype from = window_->voice().words().size();
+  ClickSquare(3, 4);
+  EXPECT_EQ(SaidSince(*window_, from),
+            (QStringList{QStringLiteral("ぴかりん C4、1枚。ぴかりん 4、カビ隊長 1"),
+                         QStringLiteral("カビ隊長 E3、1枚。ぴかりん 3、カビ隊長 3"),
+                         QStringLiteral("ぴかりんの番")}));
+
+  // A square where the hero cannot play: seen, nothing happens; heard, a short note.
+  from = window_->voice().words().size();
+  QTest::keyClick(window_.get(), Qt::Key_Return);
+  EXPECT_EQ(SaidSince(*window_, from), QStringList{QStringLiteral("そこには打てません")});
+
+  // Holding H: the squares where the hero can play, once however long the key repeats.
+  from = window_->voice().words().size();
+  QTest::keyPress(window_.get(), Qt::Key_H);
+  QKeyEvent repeat(QEvent::KeyPress, Qt::Key_H, Qt::NoModifier, QStringLiteral("h"), true);
+  QApplication::sendEvent(window_.get(), &repeat);
+  QTest::keyPress(window_.get(), Qt::Key_H);  // as a screen reader's bridge may hand it on
+  QTest::keyRelease(window_.get(), Qt::Key_H);
+  ASSERT_GE(SaidSince(*window_, from).size(), 1);
+  EXPECT_TRUE(SaidSince(*window_, from).front().startsWith(QStringLiteral("打てる場所 ")))
+      << SaidSince(*window_, from).front().toStdString();
+  EXPECT_EQ(SaidSince(*window_, from).size(), 1) << "not again while the key repeats";
+}
+
+TEST_F(GameTest, AScreenReaderHearsPassesTheResultAndTheStoryGoingOn) {
   RunStep(8);
   globals().WaitCount = 0;
-  ClickSquare(3, 4);
-  EXPECT_EQ(window_->last_announcement(), QStringLiteral("ぴかりん思考中・・・"));
   SetPosition({"...2....", "...2..21", "2.....2.", ".2...2..", "......2.", ".222....", "...2.2..",
                "2...21.2"});
+  qsizetype from = window_->voice().words().size();
   ClickSquare(4, 8);
-  EXPECT_EQ(window_->last_announcement(), QStringLiteral("ぱす"));
+  const QStringList after_move = SaidSince(*window_, from);
+  EXPECT_TRUE(after_move.contains(QStringLiteral("カビ隊長 ぱす。ぴかりんの番")))
+      << after_move.join(u'|').toStdString();
+  from = window_->voice().words().size();
   RunStep(9);
-  EXPECT_EQ(window_->last_announcement(), QStringLiteral("各地のカビ軍団を撃破したぴかりん！"));
+  QApplication::processEvents();
+  // The caption, then the new picture under it.
+  EXPECT_EQ(SaidSince(*window_, from),
+            (QStringList{QStringLiteral("各地のカビ軍団を撃破したぴかりん！"),
+                         Of(window_->story_screen())->text(QAccessible::Description)}));
   // The caption reads as one line, and the picture under it is described.
   EXPECT_EQ(Of(window_->caption())->text(QAccessible::Name),
             QStringLiteral("各地のカビ軍団を撃破したぴかりん！"));
   EXPECT_TRUE(Of(window_->story_screen())
                   ->text(QAccessible::Description)
                   .contains(QStringLiteral("カビ男爵")));
+}
+
+TEST_F(GameTest, ACaptionAndItsNewPictureAreSaidTogetherButALightningFlashIsNot) {
+  QApplication::processEvents();
+  // The castle was described with the prologue's caption; lightning over it adds nothing.
+  qsizetype from = window_->voice().words().size();
+  ClickCaption();
+  QApplication::processEvents();
+  EXPECT_EQ(SaidSince(*window_, from),
+            QStringList{QStringLiteral("ここはすべてのカビをつかさどるカビ大王の居城・・・")});
+  // A new picture shown with its caption is described after it, in the same utterance.
+  from = window_->voice().words().size();
+  RunStep(5);
+  QApplication::processEvents();
+  EXPECT_EQ(SaidSince(*window_, from),
+            QStringList{QStringLiteral("赤いマントに身を包んだその彼の名は・・・。") +
+                        Of(window_->story_screen())->text(QAccessible::Description)});
+  EXPECT_TRUE(Of(window_->story_screen())
+                  ->text(QAccessible::Description)
+                  .contains(QStringLiteral("マント")));
+}
+
+TEST_F(GameTest, WhatTheStoryScreenCoversIsNotShowingToAScreenReader) {
+  RunStep(4);
+  ASSERT_FALSE(InMatch());
+  EXPECT_TRUE(Of(window_->board_image())->state().invisible);
+  EXPECT_TRUE(Of(window_->turn_line())->state().invisible);
+  EXPECT_TRUE(Of(window_->piece_count(1))->state().invisible);
+  EXPECT_TRUE(Of(window_->opponent_name())->state().invisible);
+  EXPECT_FALSE(Of(window_->caption())->state().invisible);
+  EXPECT_FALSE(Of(window_->quit_button())->state().invisible) << "it lies over the story screen";
+  RunStep(8);
+  ASSERT_TRUE(InMatch());
+  EXPECT_FALSE(Of(window_->board_image())->state().invisible);
+  EXPECT_FALSE(Of(window_->turn_line())->state().invisible);
+  EXPECT_FALSE(Of(window_->piece_count(2))->state().invisible);
+  EXPECT_TRUE(Of(const_cast<ImageControl*>(window_->pass_picture()))->state().invisible)
+      << "no pass now";
+  EXPECT_TRUE(Of(const_cast<ImageControl*>(window_->win_picture()))->state().invisible);
 }
 
 TEST_F(GameTest, WindowAndCommandsHaveNamesAndRoles) {

@@ -1,12 +1,13 @@
-#include "screens/accessibility.h"
+#include "access/accessibility.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <algorithm>
 #include <optional>
 
-#include "screens/announcer.h"
-#include "screens/board_accessible.h"
+#include "access/board_accessible.h"
+#include "access/focus_frame.h"
+#include "access/voice.h"
 
 namespace pikarin {
 namespace {
@@ -30,52 +31,34 @@ class GameWidgetAccessible : public QAccessibleWidget {
 
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
-    if (widget()->property(kDecorativeProperty).toBool()) state.invisible = true;
+    // Hidden, decoration, or under something that hides it.
+    const QWidget* w = widget();
+    if (!w->isWindow() && !w->isVisibleTo(w->window())) state.invisible = true;
+    if (w->property(kDecorativeProperty).toBool() || CoveredOnScreen(w)) {
+      state.invisible = true;
+    }
     return state;
   }
-};
 
-// The announcer's status line: its text is the last announcement.
-class AnnouncerAccessible : public GameWidgetAccessible, public QAccessibleTextInterface {
- public:
-  explicit AnnouncerAccessible(QWidget* widget)
-      : GameWidgetAccessible(widget, QAccessible::StatusBar) {}
-
-  void* interface_cast(QAccessible::InterfaceType type) override {
-    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-    return GameWidgetAccessible::interface_cast(type);
+  // What the game said last from here is one of its children, after its widgets.
+  int childCount() const override {
+    return QAccessibleWidget::childCount() + (Voice::NewestUtteranceFrom(widget()) ? 1 : 0);
   }
-
-  // QAccessibleTextInterface: read-only text, no selection, no caret.
-  void selection(int, int* start, int* end) const override { *start = *end = 0; }
-  int selectionCount() const override { return 0; }
-  void addSelection(int, int) override {}
-  void removeSelection(int) override {}
-  void setSelection(int, int, int) override {}
-  int cursorPosition() const override { return 0; }
-  void setCursorPosition(int) override {}
-  QString text(int start, int end) const override {
-    return Said().mid(start, std::max(0, end - start));
+  QAccessibleInterface* child(int index) const override {
+    if (index == QAccessibleWidget::childCount()) return Voice::NewestUtteranceFrom(widget());
+    return QAccessibleWidget::child(index);
   }
-  int characterCount() const override { return static_cast<int>(Said().size()); }
-  QRect characterRect(int) const override { return {}; }
-  int offsetAtPoint(const QPoint&) const override { return -1; }
-  void scrollToSubstring(int, int) override {}
-  QString attributes(int, int* start, int* end) const override {
-    *start = *end = 0;
-    return {};
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (child != nullptr && child == Voice::NewestUtteranceFrom(widget())) {
+      return QAccessibleWidget::childCount();
+    }
+    return QAccessibleWidget::indexOfChild(child);
   }
-
-  using GameWidgetAccessible::text;
-
- private:
-  QString Said() const { return widget()->accessibleName(); }
 };
 
 QAccessibleInterface* GameAccessibleFactory(const QString&, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
   if (widget == nullptr) return nullptr;
-  if (dynamic_cast<Announcer*>(widget) != nullptr) return new AnnouncerAccessible(widget);
   if (const auto* squares = dynamic_cast<const BoardSquares*>(widget)) {
     return new BoardAccessible(widget, *squares);
   }
@@ -92,6 +75,7 @@ QAccessibleInterface* GameAccessibleFactory(const QString&, QObject* object) {
 }  // namespace
 
 void InstallAccessibility() {
+  InstallFocusFrames();
   static const bool installed = [] {
     QAccessible::installFactory(GameAccessibleFactory);
     return true;
@@ -104,7 +88,6 @@ namespace {
 // Qt keeps the interface it made for a widget; one made before the widget got its role (a
 // label announces its text as it is built) is dropped, so the next question makes ours.
 void DropMadeInterface(QWidget* widget, std::optional<QAccessible::Role> role) {
-  if (!QAccessible::isActive()) return;
   QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
   if (made == nullptr) return;
   const bool ours = dynamic_cast<GameWidgetAccessible*>(made) != nullptr;
@@ -118,6 +101,28 @@ void DropMadeInterface(QWidget* widget, std::optional<QAccessible::Role> role) {
 void SetAccessibleRole(QWidget* widget, QAccessible::Role role) {
   widget->setProperty(kRoleProperty, static_cast<int>(role));
   DropMadeInterface(widget, role);
+}
+
+bool IsDescribed(const QWidget* widget) {
+  return widget->property(kRoleProperty).isValid() ||
+         widget->property(kDecorativeProperty).toBool();
+}
+
+bool CoveredOnScreen(const QWidget* widget) {
+  for (const QWidget* w = widget; w != nullptr && !w->isWindow(); w = w->parentWidget()) {
+    // Parked outside what its parent shows (a picture waiting for its moment).
+    if (!w->parentWidget()->rect().intersects(w->geometry())) return true;
+    const QObjectList& siblings = w->parentWidget()->children();
+    // Later siblings are drawn over earlier ones.
+    for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(w)) + 1; i < siblings.size(); ++i) {
+      const auto* above = qobject_cast<const QWidget*>(siblings[i]);
+      if (above == nullptr || above->isWindow() || above->isHidden()) continue;
+      const bool opaque =
+          above->autoFillBackground() || above->testAttribute(Qt::WA_OpaquePaintEvent);
+      if (opaque && above->geometry().contains(w->geometry())) return true;
+    }
+  }
+  return false;
 }
 
 void MarkDecorative(QWidget* widget) {

@@ -1,4 +1,7 @@
-#include "screens/board_accessible.h"
+#include "access/board_accessible.h"
+
+#include "access/accessibility.h"
+#include "access/voice.h"
 
 namespace pikarin {
 
@@ -78,16 +81,19 @@ void* BoardAccessible::interface_cast(QAccessible::InterfaceType type) {
   return QAccessibleWidget::interface_cast(type);
 }
 
+// The 64 cells, then what the game said last from the board.
 int BoardAccessible::childCount() const {
-  return 64;
+  return 64 + (Voice::NewestUtteranceFrom(widget()) ? 1 : 0);
 }
 
 QAccessibleInterface* BoardAccessible::child(int index) const {
+  if (index == 64) return Voice::NewestUtteranceFrom(widget());
   if (index < 0 || index >= 64) return nullptr;
   return CellOf(index % 8 + 1, index / 8 + 1);
 }
 
 int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
+  if (child != nullptr && child == Voice::NewestUtteranceFrom(widget())) return 64;
   for (int index = 0; index < 64; ++index) {
     if (CellOf(index % 8 + 1, index / 8 + 1) == child) return index;
   }
@@ -102,6 +108,12 @@ QAccessibleInterface* BoardAccessible::focusChild() const {
 QString BoardAccessible::text(QAccessible::Text t) const {
   if (t == QAccessible::Name) return QStringLiteral("盤面");
   return QAccessibleWidget::text(t);
+}
+
+QAccessible::State BoardAccessible::state() const {
+  QAccessible::State state = QAccessibleWidget::state();
+  if (CoveredOnScreen(widget())) state.invisible = true;
+  return state;
 }
 
 QAccessibleInterface* BoardAccessible::cellAt(int row, int column) const {

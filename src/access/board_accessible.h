@@ -38,6 +38,7 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
   int indexOfChild(const QAccessibleInterface* child) const override;
   QAccessibleInterface* focusChild() const override;
   QString text(QAccessible::Text t) const override;
+  QAccessible::State state() const override;
 
   // QAccessibleTableInterface
   QAccessibleInterface* caption() const override { return nullptr; }

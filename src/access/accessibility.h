@@ -18,5 +18,12 @@ void InstallAccessibility();
 void SetAccessibleRole(QWidget* widget, QAccessible::Role role);
 // `widget` is decoration: screen readers skip it.
 void MarkDecorative(QWidget* widget);
+// A role or decoration was given to `widget` here.
+bool IsDescribed(const QWidget* widget);
+
+// `widget`, or a widget it lies in, is out of sight: under an opaque sibling drawn over it (the
+// board and its labels under the story screen), or parked outside its parent's area. Screen
+// readers are told it is not showing.
+bool CoveredOnScreen(const QWidget* widget);
 
 }  // namespace pikarin

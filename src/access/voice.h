@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QAccessible>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+namespace pikarin {
+
+// What the game says to a screen reader of its own accord: a caption as it appears, a move, a
+// pass, the result. Screen readers speak what takes the focus, so each utterance is an object of
+// its own that takes the accessibility focus with the words as its name; the keyboard focus
+// stays where it was, and the next arrow key moves the reader back onto the board.
+//
+// A screen reader stops speaking when the focus moves on, and skips a focus change that a newer
+// one overtakes before it got to it. So words said while earlier ones are still being spoken
+// wait until those have had their time, and all that waited is then said as one utterance.
+// A key or button the player presses cuts the reader short anyway: what waits is said at once.
+class Voice : public QObject {
+ public:
+  // Speaks from `window`; its words are said under `window`'s accessible object until
+  // SpeakFrom names another.
+  explicit Voice(QWidget* window);
+  ~Voice() override;
+
+  // The words are said as if from `place` (the board during a match), so the reader does not
+  // announce the way back to it when the player moves on.
+  void SpeakFrom(QWidget* place);
+  void Say(const QString& words);
+
+  // The words still waiting, which another window's voice is to say instead; they are taken.
+  QString TakeWaitingWords();
+
+  // Every utterance said so far, oldest first, and the words that still wait their turn.
+  const QStringList& said() const { return said_; }
+  QString waiting() const;
+  // Every piece of words given to Say so far, in order (the last hundred), however they were
+  // joined into utterances.
+  const QStringList& words() const { return words_; }
+
+  // The utterance said last from `place`, while it is the newest: the place's accessible object
+  // counts it among its children (a screen reader drops an object its parent does not know).
+  static QAccessibleInterface* NewestUtteranceFrom(const QWidget* place);
+
+  // How long a screen reader takes to speak `words`, about.
+  static int SpeakingMilliseconds(const QString& words);
+
+ private:
+  void SpeakWaitingWords();
+  void Speak(const QString& utterance);
+
+  QPointer<QWidget> window_;
+  QPointer<QWidget> place_;
+  QStringList waiting_;
+  QStringList said_;
+  QStringList words_;
+  QTimer turn_;
+  // When the last utterance was said, on the program's clock, and how long it takes to say.
+  qint64 spoken_at_ = -1;
+  int busy_for_ = 0;
+  // The presses of keys and buttons counted when it was said.
+  unsigned presses_when_spoken_ = 0;
+  QList<QAccessible::Id> message_ids_;
+};
+
+}  // namespace pikarin

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Plays the game by keys under the Orca screen reader and checks what Orca says. Everything runs
+# inside a session of its own: a private X server with a window manager (Orca follows only the
+# active window), a session bus, the accessibility bus, and Orca with its speech off, writing
+# what it would say to its debug file (orca_test.py reads it). Usage: orca_test.sh path/to/pikarin
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+for tool in Xvfb xdotool openbox orca dbus-run-session /usr/libexec/at-spi-bus-launcher /usr/bin/python3; do
+  command -v "$tool" >/dev/null || { echo "missing: $tool (scripts/install-deps.sh check)" >&2; exit 1; }
+done
+
+if [ "${1:-}" != "--inside" ]; then
+  exec dbus-run-session -- "$0" --inside "$1"
+fi
+game=$2
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  [ -n "${PIKARIN_KEEP_ORCA_LOG:-}" ] && cp "$work/orca.log" "$PIKARIN_KEEP_ORCA_LOG"
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Orca and the desktop keep their settings here, not in the home of whoever runs the test.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
+export XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$work/display")"
+
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+pids+=($!)
+# Orca and the game need the accessibility bus: wait until it answers.
+for _ in $(seq 100); do
+  dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress \
+    >/dev/null 2>&1 && break
+  sleep 0.1
+done
+sleep 1
+
+/usr/bin/python3 "$here/orca_line_buffered.py" "$work/orca.log" --replace --disable=speech \
+  >"$work/orca.out" 2>&1 &
+pids+=($!)
+for _ in $(seq 300); do
+  grep -q "ORCA: Starting registry" "$work/orca.log" 2>/dev/null && break
+  sleep 0.1
+done
+# The game asks at its start which events anyone listens to: Orca's listeners must be in place.
+sleep 3
+
+export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 SDL_AUDIODRIVER=dummy
+"$game" >"$work/game.log" 2>&1 &
+game_pid=$!
+pids+=("$game_pid")
+status=0
+/usr/bin/python3 "$here/orca_test.py" "$work/orca.log" "$game_pid" || status=$?
+if [ "$status" -ne 0 ]; then
+  echo "--- the game's output (last lines):"
+  tail -n 20 "$work/game.log"
+fi
+exit "$status"
