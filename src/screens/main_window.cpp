@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "input/key_table.h"
 #include "platform/event_loop.h"
 #include "platform/fonts.h"
 #include "platform/message_box.h"
@@ -352,72 +353,80 @@ void MainWindow::OpenAboutWindow() {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
-  if (game_ == nullptr) {
-    QWidget::keyPressEvent(event);
+  if (const auto command = input::CommandOfKeyEvent(*event); command && TakeCommand(*command)) {
     return;
   }
-  if (event->key() == Qt::Key_Escape) {
-    ConfirmQuit();
-  } else if (story_screen_->isVisible()) {
-    StoryKey(event->key());
-  } else if (!event->isAutoRepeat() || event->key() != Qt::Key_H) {
-    MatchKey(event->key());
-  }
+  // Without a game every key is left to the widget; with one, the keys the game does not
+  // take are dropped here.
+  if (game_ == nullptr) QWidget::keyPressEvent(event);
 }
 
-void MainWindow::StoryKey(int key) {
+void MainWindow::keyReleaseEvent(QKeyEvent* event) {
+  if (const auto command = input::CommandOfKeyEvent(*event); command && TakeCommand(*command)) {
+    return;
+  }
+  QWidget::keyReleaseEvent(event);
+}
+
+bool MainWindow::TakeCommand(input::CommandEvent event) {
+  if (game_ == nullptr) return false;
+  if (event.ends()) {
+    // Letting go of the hint hides it; nothing else acts on a release.
+    if (event.command != input::Command::Hint || story_screen_->isVisible()) return false;
+    game_->match().MouseUp(2);
+    return true;
+  }
+  if (event.command == input::Command::Cancel) {
+    ConfirmQuit();
+  } else if (story_screen_->isVisible()) {
+    StoryCommand(event);
+  } else if (!event.repeats() || event.command != input::Command::Hint) {
+    MatchCommand(event);
+  }
+  return true;
+}
+
+void MainWindow::StoryCommand(input::CommandEvent event) {
   // As a click on the caption.
-  if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space ||
-      key == Qt::Key_Right) {
+  if (event.command == input::Command::Confirm || event.command == input::Command::Right) {
     game_->story().Advance();
   }
 }
 
-void MainWindow::MatchKey(int key) {
+void MainWindow::MatchCommand(input::CommandEvent event) {
   MatchFlow& match = game_->match();
-  switch (key) {
-    case Qt::Key_Left:
+  switch (event.command) {
+    case input::Command::Left:
       match.MoveCursorBy(-1, 0);
       break;
-    case Qt::Key_Right:
+    case input::Command::Right:
       match.MoveCursorBy(1, 0);
       break;
-    case Qt::Key_Up:
+    case input::Command::Up:
       match.MoveCursorBy(0, -1);
       break;
-    case Qt::Key_Down:
+    case input::Command::Down:
       match.MoveCursorBy(0, 1);
       break;
-    case Qt::Key_Home:
+    case input::Command::Home:
       match.MoveCursorTo(1, 1);
       break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
+    case input::Command::Confirm:
       // As a left click on the cursor, which is only there to click while it is on the board.
       if (match.CursorOnBoard()) match.MouseDown(1);
       break;
-    case Qt::Key_H:
-      match.MouseDown(2);  // the hint, while the key is held
+    case input::Command::Hint:
+      match.MouseDown(2);  // the hint, while the key or button is held
       break;
-    case Qt::Key_W:
+    case input::Command::WaitWindow:
       OpenWaitWindow();
       break;
-    case Qt::Key_F1:
+    case input::Command::AboutWindow:
       OpenAboutWindow();
       break;
     default:
       break;
   }
-}
-
-void MainWindow::keyReleaseEvent(QKeyEvent* event) {
-  if (game_ != nullptr && event->key() == Qt::Key_H && !event->isAutoRepeat() &&
-      !story_screen_->isVisible()) {
-    game_->match().MouseUp(2);
-    return;
-  }
-  QWidget::keyReleaseEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
