@@ -87,7 +87,12 @@ struct GameControllers::Pad {
 
 GameControllers::GameControllers(Listener listener) : listener_(std::move(listener)) {
   poll_timer_.setInterval(kPollInterval);
-  connect(&poll_timer_, &QTimer::timeout, this, [this] { Pump(); });
+  connect(&poll_timer_, &QTimer::timeout, this, [this] {
+    Pump();
+    const bool resting = std::chrono::steady_clock::now() - last_input_ >= kRestAfter;
+    const std::chrono::milliseconds interval = resting ? kRestingPollInterval : kPollInterval;
+    if (poll_timer_.intervalAsDuration() != interval) poll_timer_.setInterval(interval);
+  });
   settle_timer_.setSingleShot(true);
   connect(&settle_timer_, &QTimer::timeout, this, [this] {
     Pump();
@@ -157,6 +162,9 @@ void GameControllers::Pump() {
   ++pumps_;
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
+    if (event.type >= SDL_CONTROLLERAXISMOTION && event.type <= SDL_CONTROLLERDEVICEREMOVED) {
+      last_input_ = std::chrono::steady_clock::now();
+    }
     switch (event.type) {
       case SDL_CONTROLLERDEVICEADDED:
         Open(event.cdevice.which);
@@ -242,7 +250,7 @@ void GameControllers::UpdatePolling() {
   bool unwatched = false;
   for (const auto& [id, pad] : pads_) unwatched = unwatched || !pad->watched();
   if (unwatched && !poll_timer_.isActive()) {
-    poll_timer_.start();
+    poll_timer_.start(kPollInterval);
   } else if (!unwatched && poll_timer_.isActive()) {
     poll_timer_.stop();
   }

@@ -20,13 +20,17 @@ namespace pikarin::platform {
 // SDL is asked for news only when there may be some, so an idle game stays idle: when a device
 // node appears or goes in /dev/input (hot-plug), and when a pad's own node has input for it to
 // read (the game opens the node beside SDL, only to be woken). A pad without a node to watch
-// (one made by a program, as tests do) is looked at on a short timer while it is attached.
+// (one made by a program, as tests do) is looked at on a timer while it is attached: often
+// while it is in use, seldom once it has lain still for a while.
 class GameControllers : public QObject {
  public:
   using Listener = std::function<void(const input::PadEvent&)>;
 
-  // How often a pad without a node to watch is looked at.
+  // How often a pad without a node to watch is looked at: in use, and after lying still for
+  // kRestAfter. The first press after a rest is late by up to the longer interval.
   static constexpr std::chrono::milliseconds kPollInterval{30};
+  static constexpr std::chrono::milliseconds kRestingPollInterval{250};
+  static constexpr std::chrono::milliseconds kRestAfter{2000};
 
   explicit GameControllers(Listener listener);
   ~GameControllers() override;
@@ -59,6 +63,7 @@ class GameControllers : public QObject {
   Listener listener_;
   bool started_ = false;
   long long pumps_ = 0;
+  std::chrono::steady_clock::time_point last_input_;
   std::map<int, std::unique_ptr<Pad>> pads_;
   int folder_watch_ = -1;
   bool watching_input_folder_ = false;
