@@ -2,7 +2,8 @@
 # Measures how light and quick the built game is, from the outside, as a player would meet it:
 #   1. process start to the title window mapped (and first drawn) on the X server;
 #   2. resident memory at the title, on the story screen and in the first match;
-#   3. processor use while nothing happens (title after the curtains, story, match waiting);
+#   3. processor use while nothing happens (title after the curtains, story, match waiting, and
+#      match waiting with a game controller plugged in);
 #   4. pacing seen on screen: the placing animation and the computer's three wait settings.
 # It starts its own Xvfb (a free display), runs the game there and drives it with xdotool. The
 # screen is read from Xvfb's memory-mapped frame buffer (-fbdir), so sampling a square costs a
@@ -19,7 +20,8 @@
 #               but not heard; real: SDL picks the machine's device as it would for a player
 #   --keep      keep the work folder (logs, screenshots) and print where it is
 # Needs (Debian packages): xvfb, xdotool, x11-utils (xev, xwininfo), perl (Time::HiRes),
-# imagemagick (only for --keep screenshots). Processor figures come from /proc.
+# imagemagick (only for --keep screenshots), gcc and libsdl2-dev (the controller's figure).
+# Processor figures come from /proc.
 set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -312,7 +314,7 @@ shot() { if [ "$keep" = 1 ]; then import -window root "$work/$1.png" 2>/dev/null
 start_ms=
 start_game() {
   local out
-  out=$(probe start "$work/game.log" "$game") || return 1
+  out=$(probe start "$work/game.log" "${game_command:-$game}") || return 1
   game_pid=${out%% *}
   start_ms=${out#* }
 }
@@ -415,6 +417,29 @@ shot reply
 stop_game "$game_pid"
 game_pid=
 
+# The same wait with a game controller plugged in. No real pad can be plugged in here, so the
+# game gets SDL's virtual one, attached as its controller support starts (preloaded; see
+# bench/virtual_pad_preload.c). A real pad wakes the game only when it is touched; the virtual
+# one has no device node to wake it, so the game looks at it on a timer: the dearer of the two.
+echo "match with a controller ..." >&2
+pad_preload="$work/virtual_pad_preload.so"
+cpu[pad]=
+# shellcheck disable=SC2046 # pkg-config's words are meant to split
+if cc -shared -fPIC -O2 -o "$pad_preload" "$repo/bench/virtual_pad_preload.c" \
+  $(pkg-config --cflags --libs sdl2) -ldl >"$work/pad_build.log" 2>&1; then
+  printf '#!/bin/sh\nLD_PRELOAD=%q exec %q "$@"\n' "$pad_preload" "$game" >"$work/game_with_pad"
+  chmod +x "$work/game_with_pad"
+  game_command="$work/game_with_pad"
+  to_first_match
+  if grep -q virtual_pad_preload "/proc/$game_pid/maps"; then
+    shot match_pad
+    cpu[pad]=$(cpu_median "$game_pid")
+  fi
+  stop_game "$game_pid"
+  game_pid=
+  game_command=
+fi
+
 declare -A reply_ms=() after_ms=()
 for _ in $(seq "$repeats"); do
   for setting in 速 普 遅; do
@@ -465,6 +490,16 @@ for place in title story match; do
   row "   median: run time / wake-ups / busiest threads" \
     "$(field "$c" 2) %, $(field "$c" 3)/s" "" "$(field "$c" 4)"
 done
+if [ -n "${cpu[pad]}" ]; then
+  c=${cpu[pad]}
+  row "3. processor, match 1 with a controller attached" \
+    "$(field "$c" 1) % ($(field "$c" 5)-$(field "$c" 6), median of $samples)" "<= 0.5 %" \
+    "$(verdict "$(field "$c" 1)" 0.5)"
+  row "   median: run time / wake-ups / busiest threads" \
+    "$(field "$c" 2) %, $(field "$c" 3)/s" "" "$(field "$c" 4)"
+else
+  row "3. processor, match 1 with a controller attached" "not measured (no cc or SDL headers)" "<= 0.5 %" ""
+fi
 a34=$(sed -n 2p <<<"$anim")
 a44=$(sed -n 3p <<<"$anim")
 a53=$(sed -n 4p <<<"$anim")

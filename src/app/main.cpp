@@ -3,8 +3,11 @@
 #include <memory>
 
 #include "game/game.h"
+#include "input/command_delivery.h"
+#include "input/controller_table.h"
 #include "platform/desktop_host.h"
 #include "platform/fonts.h"
+#include "platform/game_controllers.h"
 #include "screens/main_window.h"
 #include "screens/title_window.h"
 #include "sound/game_sound.h"
@@ -19,6 +22,12 @@ int main(int argc, char** argv) {
 
   pikarin::platform::DesktopHost host;
   pikarin::GameSound sound;
+  // Game controllers give the same commands as the keys, to whichever window is in use. Without
+  // a controller, or without SDL's support for them, the game is played as before.
+  pikarin::input::PadCommands pad_commands(&pikarin::input::PostCommand);
+  pikarin::platform::GameControllers controllers(
+      [&pad_commands](const pikarin::input::PadEvent& event) { pad_commands.Take(event); });
+  controllers.Start();
   // The main window and the game live from the story choice to the end of the program, which
   // ends them with the process; they are never closed or destroyed before.
   std::unique_ptr<pikarin::MainWindow> main_window;

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "about_links.h"
+#include "input/key_table.h"
 #include "platform/assets.h"
 #include "platform/fonts.h"
 #include "platform/links.h"
@@ -311,12 +312,38 @@ void AboutWindow::DescribeForScreenReaders() {
 }
 
 void AboutWindow::keyPressEvent(QKeyEvent* event) {
-  // Escape closes the window, as its button does.
-  if (event->key() == Qt::Key_Escape) {
-    accept();
+  if (const auto command = input::CommandOfKeyEvent(*event); command && TakeCommand(*command)) {
     return;
   }
   SizableDialog::keyPressEvent(event);
+}
+
+bool AboutWindow::TakeCommand(input::CommandEvent event) {
+  if (event.ends()) return false;
+  switch (event.command) {
+    case input::Command::Cancel:
+      // As the window's button.
+      accept();
+      return true;
+    case input::Command::Left:
+    case input::Command::Up:
+      focusNextPrevChild(false);
+      return true;
+    case input::Command::Right:
+    case input::Command::Down:
+      focusNextPrevChild(true);
+      return true;
+    case input::Command::Confirm:
+      // (A key reaches the line it is on first, which takes it.)
+      if (auto* line = dynamic_cast<ClickableLabel*>(focusWidget());
+          line != nullptr && line->has_keyboard_focus()) {
+        line->Activate();
+        return true;
+      }
+      return false;
+    default:
+      return false;
+  }
 }
 
 bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -4,6 +4,7 @@
 #include <QUrl>
 #include <array>
 
+#include "input/commands.h"
 #include "screens/controls.h"
 #include "screens/wait_window.h"
 
@@ -34,7 +35,7 @@ class LinkLabel : public ClickableLabel {
 // The about window: notes on the game, its music and its makers, lines that answer a
 // click with a short message, three links and the button that closes it. Opened modally from
 // the main window's "ヘルプ参照".
-class AboutWindow : public SizableDialog {
+class AboutWindow : public SizableDialog, public input::CommandTaker {
  public:
   explicit AboutWindow(QWidget* parent = nullptr);
 
@@ -57,6 +58,10 @@ class AboutWindow : public SizableDialog {
     return {home_page_link_, music_page_link_, mail_link_};
   }
   QPushButton* close_button() const { return close_button_; }
+
+  // The directions walk the clickable lines and links (as Tab and Shift+Tab), Confirm activates
+  // the one gone to, Cancel closes the window.
+  bool TakeCommand(input::CommandEvent event) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

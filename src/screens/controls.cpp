@@ -10,6 +10,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "input/key_table.h"
+
 namespace pikarin {
 
 ImageControl::ImageControl(QWidget* parent, QRect geometry, Picture picture, bool stretch)
@@ -69,8 +71,7 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ClickableLabel::keyPressEvent(QKeyEvent* event) {
-  const bool activates = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
-                         event->key() == Qt::Key_Space;
+  const bool activates = input::CommandOfKey(event->key()) == input::Command::Confirm;
   if (activates && keyboard_focus_) {
     Activate();
     return;

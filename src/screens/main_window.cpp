@@ -10,6 +10,7 @@
 
 #include "access/accessibility.h"
 #include "access/voice.h"
+#include "input/key_table.h"
 #include "platform/event_loop.h"
 #include "platform/fonts.h"
 #include "platform/message_box.h"
@@ -358,59 +359,79 @@ void MainWindow::OpenAboutWindow() {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
-  if (game_ == nullptr) {
-    QWidget::keyPressEvent(event);
+  if (const auto command = input::CommandOfKeyEvent(*event); command && TakeCommand(*command)) {
     return;
   }
-  if (event->key() == Qt::Key_Escape) {
-    if (ConfirmQuit()) ReturnScreenReaderFocus();
-  } else if (story_screen_->isVisible()) {
-    StoryKey(event->key());
-  } else if (!event->isAutoRepeat() || event->key() != Qt::Key_H) {
-    MatchKey(event->key());
-  }
+  // Without a game every key is left to the widget; with one, the keys the game does not
+  // take are dropped here.
+  if (game_ == nullptr) QWidget::keyPressEvent(event);
 }
 
-void MainWindow::StoryKey(int key) {
+void MainWindow::keyReleaseEvent(QKeyEvent* event) {
+  if (const auto command = input::CommandOfKeyEvent(*event); command && TakeCommand(*command)) {
+    return;
+  }
+  QWidget::keyReleaseEvent(event);
+}
+
+bool MainWindow::TakeCommand(input::CommandEvent event) {
+  if (game_ == nullptr) return false;
+  if (event.ends()) {
+    // Letting go of the hint hides it; nothing else acts on a release.
+    if (event.command != input::Command::Hint || story_screen_->isVisible()) return false;
+    hint_key_down_ = false;
+    hint_released_.start();
+    game_->match().MouseUp(2);
+    return true;
+  }
+  if (event.command == input::Command::Cancel) {
+    if (ConfirmQuit()) ReturnScreenReaderFocus();
+  } else if (story_screen_->isVisible()) {
+    StoryCommand(event);
+  } else if (!event.repeats() || event.command != input::Command::Hint) {
+    MatchCommand(event);
+  }
+  return true;
+}
+
+void MainWindow::StoryCommand(input::CommandEvent event) {
   // As a click on the caption.
-  if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space ||
-      key == Qt::Key_Right) {
+  if (event.command == input::Command::Confirm || event.command == input::Command::Right) {
     game_->story().Advance();
   }
 }
 
-void MainWindow::MatchKey(int key) {
+void MainWindow::MatchCommand(input::CommandEvent event) {
   MatchFlow& match = game_->match();
-  switch (key) {
-    case Qt::Key_Left:
+  switch (event.command) {
+    case input::Command::Left:
       match.MoveCursorBy(-1, 0);
       break;
-    case Qt::Key_Right:
+    case input::Command::Right:
       match.MoveCursorBy(1, 0);
       break;
-    case Qt::Key_Up:
+    case input::Command::Up:
       match.MoveCursorBy(0, -1);
       break;
-    case Qt::Key_Down:
+    case input::Command::Down:
       match.MoveCursorBy(0, 1);
       break;
-    case Qt::Key_Home:
+    case input::Command::Home:
       match.MoveCursorTo(1, 1);
       break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
+    case input::Command::Confirm:
       // As a left click on the cursor, which is only there to click while it is on the board.
       if (match.CursorOnBoard()) PlayCursorSquare();
       break;
-    case Qt::Key_H:
-      match.MouseDown(2);  // the hint, while the key is held
+    case input::Command::Hint:
+      match.MouseDown(2);  // the hint, while the key or button is held
       SayHintSquaresOnce();
       break;
-    case Qt::Key_W:
+    case input::Command::WaitWindow:
+      // From the keys or a pad: the window opens with the keyboard on the current setting.
       OpenWaitWindow(true);
       break;
-    case Qt::Key_F1:
+    case input::Command::AboutWindow:
       OpenAboutWindow();
       break;
     default:
@@ -429,17 +450,6 @@ void MainWindow::PlayCursorSquare() {
   // Seen, a square where the hero cannot play takes nothing and says nothing; a blind player
   // is told (the mouse stays as it was: it is not how a blind player plays).
   if (could_play && !(empty_before && board.Board(x, y) != kEmpty)) SayNotPlayable();
-}
-
-void MainWindow::keyReleaseEvent(QKeyEvent* event) {
-  if (game_ != nullptr && event->key() == Qt::Key_H && !event->isAutoRepeat() &&
-      !story_screen_->isVisible()) {
-    hint_key_down_ = false;
-    hint_released_.start();
-    game_->match().MouseUp(2);
-    return;
-  }
-  QWidget::keyReleaseEvent(event);
 }
 
 void MainWindow::changeEvent(QEvent* event) {

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "game/game.h"
+#include "input/commands.h"
 #include "screens/controls.h"
 #include "screens/evaluation_window.h"
 
@@ -23,7 +24,7 @@ class StoryPictureBox;
 // line and the commands, with the story screen on top of it all. It shows the game and forwards
 // the player's input to it; the game draws on it through three screens (the board, the match,
 // the story), each a small adapter over the window's controls.
-class MainWindow : public QWidget {
+class MainWindow : public QWidget, public input::CommandTaker {
  public:
   // `sound` is the game's, for the windows this one opens.
   explicit MainWindow(Sound& sound, QWidget* parent = nullptr);
@@ -39,6 +40,9 @@ class MainWindow : public QWidget {
   bool ConfirmQuit();
   // Click of the rights notice: switches the evaluation window and the best-move button.
   void ToggleAnalysis();
+  // A command from the keys or a controller: on the story screen, reading on; in a match, the
+  // cursor, its square, the hint and the commands below the board; anywhere, the quit question.
+  bool TakeCommand(input::CommandEvent event) override;
 
   // The evaluation window and the best-move button are switched on.
   bool analysis_shown() const { return analysis_shown_; }
@@ -96,9 +100,9 @@ class MainWindow : public QWidget {
   // From the keys, the wait window opens with the keyboard on the current setting.
   void OpenWaitWindow(bool from_keys = false);
   void OpenAboutWindow();
-  // Keys while the story screen is shown, and during a match.
-  void StoryKey(int key);
-  void MatchKey(int key);
+  // Commands while the story screen is shown, and during a match.
+  void StoryCommand(input::CommandEvent event);
+  void MatchCommand(input::CommandEvent event);
   // Return in a match: the cursor's square is played, as a click on it.
   void PlayCursorSquare();
   void SetupPrologue();

@@ -9,6 +9,7 @@
 
 #include "access/accessibility.h"
 #include "access/voice.h"
+#include "input/key_table.h"
 #include "platform/message_box.h"
 #include "platform/program_end.h"
 
@@ -250,16 +251,22 @@ void TitleWindow::NameButtons() {
 }
 
 void TitleWindow::keyPressEvent(QKeyEvent* event) {
-  switch (event->key()) {
-    case Qt::Key_Left:
+  if (const auto command = input::CommandOfKeyEvent(*event); command && TakeCommand(*command)) {
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+bool TitleWindow::TakeCommand(input::CommandEvent event) {
+  if (event.ends()) return false;
+  switch (event.command) {
+    case input::Command::Left:
       if (lit_ != Lit::First) LightFirst();
-      break;
-    case Qt::Key_Right:
+      return true;
+    case input::Command::Right:
       if (lit_ != Lit::Second) LightSecond();
-      break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
+      return true;
+    case input::Command::Confirm:
       // As a click on the lit button; with none lit, the first one lights.
       if (lit_ == Lit::First) {
         ClickFirst();
@@ -268,12 +275,12 @@ void TitleWindow::keyPressEvent(QKeyEvent* event) {
       } else {
         LightFirst();
       }
-      break;
-    case Qt::Key_Escape:
+      return true;
+    case input::Command::Cancel:
       ConfirmExit();
-      break;
+      return true;
     default:
-      QWidget::keyPressEvent(event);
+      return false;
   }
 }
 

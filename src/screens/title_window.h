@@ -7,6 +7,7 @@
 
 #include "board/types.h"
 #include "host/sound.h"
+#include "input/commands.h"
 #include "screens/controls.h"
 
 namespace pikarin {
@@ -22,7 +23,7 @@ class TitleImage;
 // the curtains begin to open. Create it with new: choosing the story unloads it (it
 // is hidden at once and deleted once control is back in the event loop), then calls
 // `open_main_window`, which must not touch the title window.
-class TitleWindow : public QWidget {
+class TitleWindow : public QWidget, public input::CommandTaker {
  public:
   // `sound` plays the title music and the menu's sounds.
   TitleWindow(std::function<void()> open_main_window, Sound& sound, QWidget* parent = nullptr);
@@ -30,6 +31,8 @@ class TitleWindow : public QWidget {
 
   // One tick of the curtain timer (every 100 ms): the curtains move 10 pixels apart.
   void Tick();
+  // Left and Right light a button, Confirm clicks the lit one, Cancel asks to end.
+  bool TakeCommand(input::CommandEvent event) override;
 
   // The window's state, for tests.
   Int menu_level() const { return menu_level_; }
@@ -48,7 +51,7 @@ class TitleWindow : public QWidget {
  protected:
   // A close request from the desktop asks the same question as the close mark.
   void closeEvent(QCloseEvent* event) override;
-  // Left and Right light a button, Return or Space clicks the lit one, Escape asks to end.
+  // The keys give the window's commands.
   void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 

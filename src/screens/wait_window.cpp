@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "input/key_table.h"
 #include "platform/fonts.h"
 
 namespace pikarin {
@@ -155,21 +156,29 @@ WaitWindow::WaitWindow(GameGlobals& globals, QWidget* main_window)
 }
 
 void WaitWindow::keyPressEvent(QKeyEvent* event) {
+  if (const auto command = input::CommandOfKeyEvent(*event); command && TakeCommand(*command)) {
+    return;
+  }
+  SizableDialog::keyPressEvent(event);
+}
+
+bool WaitWindow::TakeCommand(input::CommandEvent event) {
+  if (event.ends()) return false;
   const std::array<ClickableLabel*, 3> choices = {fast_, normal_, slow_};
-  switch (event->key()) {
-    case Qt::Key_1:
+  switch (event.command) {
+    case input::Command::ChooseFast:
       Choose(kFast);
-      return;
-    case Qt::Key_2:
+      return true;
+    case input::Command::ChooseNormal:
       Choose(kNormal);
-      return;
-    case Qt::Key_3:
+      return true;
+    case input::Command::ChooseSlow:
       Choose(kSlow);
-      return;
-    case Qt::Key_Left:
-    case Qt::Key_Right: {
+      return true;
+    case input::Command::Left:
+    case input::Command::Right: {
       // From the choice the keyboard is on; with none yet, from the first or the last.
-      const int step = event->key() == Qt::Key_Left ? -1 : 1;
+      const int step = event.command == input::Command::Left ? -1 : 1;
       // The choices take the keyboard only once it is used: a label holding the focus from the
       // window's opening would draw its text a pixel lower.
       for (ClickableLabel* choice : choices) choice->setFocusPolicy(Qt::TabFocus);
@@ -178,10 +187,19 @@ void WaitWindow::keyPressEvent(QKeyEvent* event) {
         if (choices[static_cast<std::size_t>(i)]->has_keyboard_focus()) at = i;
       }
       choices[static_cast<std::size_t>(std::clamp(at + step, 0, 2))]->TakeKeyboardFocus();
-      return;
+      return true;
     }
+    case input::Command::Confirm:
+      // (A key reaches the choice it is on first, which takes it.)
+      for (ClickableLabel* choice : choices) {
+        if (choice->has_keyboard_focus()) {
+          choice->Activate();
+          return true;
+        }
+      }
+      return false;
     default:
-      SizableDialog::keyPressEvent(event);
+      return false;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QSize>
 
+#include "input/commands.h"
 #include "match/game_globals.h"
 #include "screens/controls.h"
 
@@ -52,7 +53,7 @@ void SetWrappedText(QLabel* label, const QString& text);
 
 // The wait setting: three labels set how long the computer pauses before each reply
 // (WaitCount) and close the window. Opened modally from the main window's "ウェイト設定".
-class WaitWindow : public SizableDialog {
+class WaitWindow : public SizableDialog, public input::CommandTaker {
  public:
   // Centred over `main_window` when given, else on the screen.
   explicit WaitWindow(GameGlobals& globals, QWidget* main_window = nullptr);
@@ -71,8 +72,11 @@ class WaitWindow : public SizableDialog {
   ClickableLabel* normal_label() const { return normal_; }
   ClickableLabel* slow_label() const { return slow_; }
 
+  // The three choices choose 速, 普 and 遅; Left and Right go from one to the next, Confirm
+  // chooses the one gone to.
+  bool TakeCommand(input::CommandEvent event) override;
+
  protected:
-  // 1, 2 and 3 choose 速, 普 and 遅; Left and Right go from one to the next, Return chooses.
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
