@@ -1,5 +1,7 @@
 #include "access/focus_frame.h"
 
+#include "access/accessibility.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QProxyStyle>
@@ -55,6 +57,37 @@ void DrawFocusFrame(QPainter& painter, const QRect& rect, const QColor& backgrou
   painter.setPen(QPen(inner, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   painter.drawRect(QRectF(rect).adjusted(2.5, 2.5, -2.5, -2.5));
   painter.restore();
+}
+
+namespace {
+
+// The frame's width, outside the control.
+constexpr int kRingWidth = 3;
+
+}  // namespace
+
+FocusRing::FocusRing(QWidget* target) : QWidget(target->parentWidget()), target_(target) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setFocusPolicy(Qt::NoFocus);
+  MarkDecorative(this);
+  hide();
+}
+
+void FocusRing::Follow(bool shown) {
+  if (shown) {
+    setGeometry(target_->geometry().adjusted(-kRingWidth, -kRingWidth, kRingWidth, kRingWidth));
+    raise();
+    show();
+    update();
+  } else {
+    hide();
+  }
+}
+
+void FocusRing::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QWidget* under = parentWidget() != nullptr ? parentWidget() : this;
+  DrawFocusFrame(painter, rect(), under->palette().color(under->backgroundRole()));
 }
 
 void InstallFocusFrames() {

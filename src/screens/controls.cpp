@@ -83,7 +83,7 @@ void ClickableLabel::TakeKeyboardFocus() {
   // It may hold the focus already, from the window opening: it now holds it for the keyboard.
   if (hasFocus()) {
     keyboard_focus_ = true;
-    update();
+    ShowFocusRing();
     return;
   }
   // A window that is not active yet gives the focus as it becomes active, for another reason.
@@ -101,7 +101,7 @@ void ClickableLabel::focusInEvent(QFocusEvent* event) {
   // Not QLabel's: it would make the label lay its text out as a document from now on, a pixel
   // away from where it was drawn before.
   QWidget::focusInEvent(event);
-  update();
+  ShowFocusRing();
 }
 
 void ClickableLabel::focusOutEvent(QFocusEvent* event) {
@@ -111,14 +111,26 @@ void ClickableLabel::focusOutEvent(QFocusEvent* event) {
     keyboard_focus_asked_ = false;
   }
   QWidget::focusOutEvent(event);
-  update();
+  ShowFocusRing();
 }
 
-void ClickableLabel::paintEvent(QPaintEvent* event) {
-  QLabel::paintEvent(event);
-  if (!has_keyboard_focus()) return;
-  QPainter painter(this);
-  DrawFocusFrame(painter, rect(), palette().color(backgroundRole()));
+void ClickableLabel::ShowFocusRing() {
+  // Around the label rather than over it: the lines of the about window are as tall as their
+  // text.
+  if (has_keyboard_focus() && ring_ == nullptr && parentWidget() != nullptr) {
+    ring_ = new FocusRing(this);
+  }
+  if (ring_ != nullptr) ring_->Follow(has_keyboard_focus() && isVisible());
+}
+
+void ClickableLabel::moveEvent(QMoveEvent* event) {
+  QLabel::moveEvent(event);
+  ShowFocusRing();
+}
+
+void ClickableLabel::resizeEvent(QResizeEvent* event) {
+  QLabel::resizeEvent(event);
+  ShowFocusRing();
 }
 
 QLabel* MakeLabel(QWidget* parent, QRect geometry, const QString& text, const QFont& font,

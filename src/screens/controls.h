@@ -11,6 +11,8 @@
 
 namespace pikarin {
 
+class FocusRing;
+
 // The layout's Japanese typeface; the platform maps it to an installed font of its metrics.
 inline QString kGothic() {
   return QStringLiteral("ＭＳ Ｐゴシック");
@@ -84,13 +86,18 @@ class ClickableLabel : public QLabel {
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void ShowFocusRing();
+
   std::function<void()> command_;
   bool pressed_ = false;
   bool keyboard_focus_ = false;
   bool keyboard_focus_asked_ = false;
+  // The frame around it while it has the keyboard focus, made when first needed.
+  FocusRing* ring_ = nullptr;
 };
 
 // A label with a transparent background, in a layout font and colour.
