@@ -17,6 +17,12 @@ namespace {
 QElapsedTimer program_clock;
 unsigned presses = 0;
 
+// The voices there are, told of each press.
+QList<Voice*>& Voices() {
+  static QList<Voice*> voices;
+  return voices;
+}
+
 class PressWatch : public QObject {
  public:
   using QObject::QObject;
@@ -24,6 +30,7 @@ class PressWatch : public QObject {
     const QEvent::Type type = event->type();
     if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress) {
       ++presses;
+      for (Voice* voice : Voices()) voice->PressSeen();
     }
     return false;
   }
@@ -98,11 +105,13 @@ bool EndsASentence(const QString& words) {
 
 Voice::Voice(QWidget* window) : QObject(window), window_(window), place_(window) {
   WatchPresses();
+  Voices().append(this);
   turn_.setSingleShot(true);
   connect(&turn_, &QTimer::timeout, this, [this] { SpeakWaitingWords(); });
 }
 
 Voice::~Voice() {
+  Voices().removeAll(this);
   auto& newest = NewestUtterances();
   for (auto it = newest.begin(); it != newest.end();) {
     it = message_ids_.contains(it.value()) ? newest.erase(it) : std::next(it);
@@ -136,6 +145,11 @@ QString Voice::waiting() const {
     joined += words;
   }
   return joined;
+}
+
+void Voice::PressSeen() {
+  // Words waiting for earlier ones to end need wait no longer than the least gap.
+  if (!waiting_.isEmpty()) QTimer::singleShot(0, this, [this] { SpeakWaitingWords(); });
 }
 
 QString Voice::TakeWaitingWords() {

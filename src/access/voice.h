@@ -32,6 +32,9 @@ class Voice : public QObject {
   void SpeakFrom(QWidget* place);
   void Say(const QString& words);
 
+  // A key or button was pressed: the reader stopped talking.
+  void PressSeen();
+
   // The words still waiting, which another window's voice is to say instead; they are taken.
   QString TakeWaitingWords();
 
