@@ -8,9 +8,11 @@ namespace pikarin {
 // a pass, the result, the turn line, a new caption) is put here, and screen readers hear it as
 // a change of a status line. It draws nothing.
 class Announcer : public QLabel {
-  Q_OBJECT  // a status line to screen readers, not a plain label
+  // A status line to screen readers, not a plain label.
+  Q_OBJECT
 
-      public : explicit Announcer(QWidget* parent);
+ public:
+  explicit Announcer(QWidget* parent);
   void Announce(const QString& text);
 };
 
