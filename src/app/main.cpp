@@ -3,19 +3,15 @@
 #include <memory>
 
 #include "game/game.h"
+#include "platform/application.h"
 #include "platform/desktop_host.h"
-#include "platform/fonts.h"
 #include "screens/main_window.h"
 #include "screens/title_window.h"
 #include "sound/game_sound.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("pikarin"));
-  QApplication::setApplicationDisplayName(QStringLiteral("ぴかりん大冒険"));
-  // Wayland desktops find the icon and name through the desktop entry's id.
-  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pikarin_team.Pikarin"));
-  pikarin::platform::RegisterFontSubstitutions();
+  pikarin::platform::SetUpApplication();
 
   pikarin::platform::DesktopHost host;
   pikarin::GameSound sound;

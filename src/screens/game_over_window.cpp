@@ -1,6 +1,7 @@
 #include "screens/game_over_window.h"
 
 #include "platform/fonts.h"
+#include "platform/message_box.h"
 #include "platform/program_end.h"
 #include "screens/accessibility.h"
 
@@ -9,6 +10,8 @@ namespace pikarin {
 GameOverWindow::GameOverWindow(Sound& sound, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
   setModal(true);
+  // No title bar shows it, but the desktop's window lists do.
+  setWindowTitle(QString::fromUtf16(platform::kApplicationTitle));
   setFixedSize(Px(4680), Px(3195));
   setAutoFillBackground(true);
   QPalette black = palette();
