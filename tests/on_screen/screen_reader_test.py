@@ -71,8 +71,10 @@ def frame_named(name):
 
 
 def find(root, role, name=None):
+    # Roles are compared as values: their names differ between AT-SPI versions ("push button"
+    # in Debian 12, "button" in Debian 13).
     for node in walk(root):
-        if node.getRoleName() == role and (name is None or node.name == name):
+        if node.getRole() == role and (name is None or node.name == name):
             return node
     return None
 
@@ -94,7 +96,7 @@ def check(label, condition, detail=""):
 def on_text_arrived(event):
     # The event carries the words; the status line may have moved on by the time we look.
     try:
-        if event.source.getRoleName() == "status bar" and event.any_data:
+        if event.source.getRole() == pyatspi.ROLE_STATUS_BAR and event.any_data:
             announced.append(str(event.any_data))
     except Exception:
         pass
@@ -115,20 +117,22 @@ def main(game_path, log_path):
 
 def read_the_game():
     title = wait_for("the title window", lambda: frame_named("ぴかりん大冒険 タイトル"))
-    check("the title window is a frame", title.getRoleName() == "frame", title.getRoleName())
-    buttons = sorted(node.name for node in walk(title) if node.getRoleName() == "push button")
+    check("the title window is a frame", title.getRole() == pyatspi.ROLE_FRAME, title.getRoleName())
+    buttons = sorted(node.name for node in walk(title)
+                     if node.getRole() == pyatspi.ROLE_PUSH_BUTTON)
     check("the title's buttons are named", buttons == sorted(["すたーと", "えんど", "終了"]),
           repr(buttons))
 
     key("Return")  # lights すたーと
     key("Return")  # the second menu
-    wait_for("the story menu", lambda: find(title, "push button", "おはなし"))
+    wait_for("the story menu", lambda: find(title, pyatspi.ROLE_PUSH_BUTTON, "おはなし"))
     check("the second menu reads おはなし and たいせん",
-          find(title, "push button", "たいせん") is not None)
+          find(title, pyatspi.ROLE_PUSH_BUTTON, "たいせん") is not None)
     key("Return", "Return")  # lights おはなし, then chooses it
 
     main_window = wait_for("the main window", lambda: frame_named("ぴかりん大冒険"))
-    caption = wait_for("the prologue caption", lambda: find(main_window, "label", "ぷろろーぐ"))
+    caption = wait_for("the prologue caption",
+                       lambda: find(main_window, pyatspi.ROLE_LABEL, "ぷろろーぐ"))
     key("Return")
     first = "ここはすべてのカビをつかさどるカビ大王の居城・・・"
     wait_for("the first caption", lambda: caption.name == first)
@@ -137,7 +141,7 @@ def read_the_game():
 
     for _ in range(8):  # steps 1 to 8: the eighth sets up the first match
         key("Return")
-    board = wait_for("the board", lambda: find(main_window, "table", "盤面"))
+    board = wait_for("the board", lambda: find(main_window, pyatspi.ROLE_TABLE, "盤面"))
     pump(2.5)  # the fight picture
     check("the board is a table of 64 cells", board.childCount == 64, str(board.childCount))
     table = board.queryTable()
@@ -171,7 +175,7 @@ def read_the_game():
     check("the turn line back with the hero is announced",
           announced and announced[-1] == "ぴかりん思考中・・・", repr(announced))
     counts = sorted(node.name for node in walk(main_window)
-                    if node.getRoleName() == "label" and node.description.endswith("石の数"))
+                    if node.getRole() == pyatspi.ROLE_LABEL and node.description.endswith("石の数"))
     check("the piece counts read as text", counts == ["3", "3"], repr(counts))
 
     passed = sum(results)
