@@ -5,7 +5,7 @@
 #
 # Usage: scripts/test-debian13.sh [--fresh] ROOT
 #   ROOT     folder for the Debian 13 root; a root made there by an earlier run is reused
-#            (its packages are brought up to date by the test command itself)
+#            (the test command installs what it lacks)
 #   --fresh  delete ROOT first and bootstrap it anew
 #
 # The root is bootstrapped from the Debian mirror this machine's apt already uses. The checkout's
@@ -14,7 +14,7 @@
 set -euo pipefail
 
 usage() {
-  sed -n '5,9p' "$0" | sed 's/^# \{0,1\}//' >&2
+  sed -n '6,9p' "$0" | sed 's/^# \{0,1\}//' >&2
   exit 2
 }
 
