@@ -1,18 +1,24 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs, and only those that are missing.
-# Usage: scripts/install-deps.sh [build] [run] [check] [package]   (no argument: build run check)
+# Usage: scripts/install-deps.sh [build] [run] [check] [package] [bootstrap]
+#        (no argument: build run check)
 set -euo pipefail
 
 # The build records the music through FluidSynth with the TimGM6mb soundfont and encodes it as Ogg
 # Vorbis (libvorbis-dev: libvorbisenc for the build, libvorbisfile for the tests). The game decodes
-# it through SDL2_mixer, whose package already depends on libvorbisfile3.
+# it through SDL2_mixer, whose package already depends on libvorbisfile3. Captions break at phrase
+# boundaries found by ICU (libicu-dev; Qt Core already links the library). Debian 13's libgtest-dev
+# no longer brings the gmock headers.
 build_pkgs=(cmake ninja-build g++ pkg-config clang-format qt6-base-dev qt6-svg-dev libsdl2-mixer-dev
-  libfluidsynth-dev libvorbis-dev timgm6mb-soundfont libgtest-dev libbenchmark-dev libxcb1-dev)
+  libfluidsynth-dev libvorbis-dev timgm6mb-soundfont libgtest-dev libgmock-dev libbenchmark-dev
+  libxcb1-dev libicu-dev)
 run_pkgs=(libqt6widgets6 libqt6svg6 qt6-qpa-plugins libsdl2-mixer-2.0-0
   timgm6mb-soundfont fonts-ipafont-gothic fonts-liberation)
 check_pkgs=(xvfb xauth xdotool imagemagick x11-utils dbus-daemon at-spi2-core python3-pyatspi
   orca openbox)
 package_pkgs=(dpkg-dev)
+# For scripts/test-debian13.sh.
+bootstrap_pkgs=(debootstrap)
 
 sets=("$@")
 [ ${#sets[@]} -eq 0 ] && sets=(build run check)
@@ -24,7 +30,8 @@ for set in "${sets[@]}"; do
     run) wanted+=("${run_pkgs[@]}") ;;
     check) wanted+=("${check_pkgs[@]}") ;;
     package) wanted+=("${package_pkgs[@]}") ;;
-    *) echo "unknown package set: $set (build, run, check or package)" >&2; exit 2 ;;
+    bootstrap) wanted+=("${bootstrap_pkgs[@]}") ;;
+    *) echo "unknown package set: $set (build, run, check, package or bootstrap)" >&2; exit 2 ;;
   esac
 done
 

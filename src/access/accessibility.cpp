@@ -86,7 +86,8 @@ void InstallAccessibility() {
 namespace {
 
 // Qt keeps the interface it made for a widget; one made before the widget got its role (a
-// label announces its text as it is built) is dropped, so the next question makes ours.
+// label announces its text as it is built) is dropped, so the next question makes ours. Qt 6.8
+// may have made one before any screen reader listens, so this does not wait for one.
 void DropMadeInterface(QWidget* widget, std::optional<QAccessible::Role> role) {
   QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
   if (made == nullptr) return;

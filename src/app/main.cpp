@@ -5,8 +5,8 @@
 #include "game/game.h"
 #include "input/command_delivery.h"
 #include "input/controller_table.h"
+#include "platform/application.h"
 #include "platform/desktop_host.h"
-#include "platform/fonts.h"
 #include "platform/game_controllers.h"
 #include "screens/main_window.h"
 #include "screens/title_window.h"
@@ -14,11 +14,7 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("pikarin"));
-  QApplication::setApplicationDisplayName(QStringLiteral("ぴかりん大冒険"));
-  // Wayland desktops find the icon and name through the desktop entry's id.
-  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pikarin_team.Pikarin"));
-  pikarin::platform::RegisterFontSubstitutions();
+  pikarin::platform::SetUpApplication();
 
   pikarin::platform::DesktopHost host;
   pikarin::GameSound sound;

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 
+#include "platform/tool_window.h"
 #include "screens/controls.h"
 
 namespace pikarin {
@@ -11,6 +12,7 @@ EvaluationWindow::EvaluationWindow(std::function<void()> closed)
               Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       closed_(std::move(closed)) {
   setWindowTitle(QStringLiteral("評価"));
+  platform::MakeToolWindow(*this);
   setAttribute(Qt::WA_DeleteOnClose, false);
   resize(kOuterSize);
   // The label covers the window and does not follow it when resized; what does not fit is

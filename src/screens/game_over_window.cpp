@@ -3,6 +3,7 @@
 #include "access/accessibility.h"
 #include "access/voice.h"
 #include "platform/fonts.h"
+#include "platform/message_box.h"
 #include "platform/program_end.h"
 
 namespace pikarin {
@@ -10,6 +11,8 @@ namespace pikarin {
 GameOverWindow::GameOverWindow(Sound& sound, QWidget* parent, const QString& words_on_opening)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
   setModal(true);
+  // No title bar shows it, but the desktop's window lists do.
+  setWindowTitle(QString::fromUtf16(platform::kApplicationTitle));
   setFixedSize(Px(4680), Px(3195));
   setAutoFillBackground(true);
   QPalette black = palette();

@@ -491,8 +491,17 @@ void MainWindow::ShowStoryPicture(StoryPicture picture) {
 void MainWindow::SetCaption(std::string_view caption) {
   const QString text = QString::fromUtf8(caption.data(), static_cast<int>(caption.size()));
   const QFontMetrics metrics = caption_->fontMetrics();
+  // The story's names stay whole on one line.
+  static const QStringList names = [] {
+    QStringList list;
+    for (const std::string_view name : StoryNames()) {
+      list.append(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    }
+    return list;
+  }();
   caption_->setText(BreakCaptionIntoLines(
-      text, [&metrics](const QString& line) { return metrics.horizontalAdvance(line); }, Px(8175)));
+      text, [&metrics](const QString& line) { return metrics.horizontalAdvance(line); }, Px(8175),
+      names));
   // Screen readers get the caption as one line, and hear it as it changes.
   caption_->setAccessibleName(text);
   SayCaption(text);

@@ -16,12 +16,15 @@
 
 #include "input/key_table.h"
 #include "platform/fonts.h"
+#include "platform/message_box.h"
 
 namespace pikarin {
 
 SizableDialog::SizableDialog(QWidget* parent, QSize outer_twips, QColor background)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
   setModal(true);
+  // No title bar shows it, but the desktop's window lists do.
+  setWindowTitle(QString::fromUtf16(platform::kApplicationTitle));
   // The border face takes the desktop's button colour, as a window border does.
   QPalette face = palette();
   face.setColor(QPalette::Window, face.color(QPalette::Button));

@@ -62,14 +62,19 @@ constexpr std::array<Step, Story::kLastStep + 1> kSteps = {{
     {Kind::End, None, ""},
 }};
 
-constexpr std::array<std::string_view, 5> kEnemyNames = {"", "カビ隊長", "カビ男爵", "謎の刺客",
-                                                         "カビ大王"};
+// The opponent of match m is at index m.
+constexpr std::array<std::string_view, 7> kNames = {
+    "ぴかりん", "カビ隊長", "カビ男爵", "謎の刺客", "カビ大王", "カビ菌城", "ぴかりん大冒険"};
 
 }  // namespace
 
 std::string_view StepCaption(int n) {
   if (n < 0 || n > Story::kLastStep) return {};
   return kSteps[static_cast<std::size_t>(n)].caption;
+}
+
+std::span<const std::string_view> StoryNames() {
+  return kNames;
 }
 
 StoryPicture StepPicture(int n) {
@@ -128,7 +133,7 @@ void Story::SetUpMatch(int match) {
   screen_.SetStandardWindowSize();
   screen_.CopyMatchPictures(match);
   board_.ShowMoves = true;
-  board_.EnemyName = std::string(kEnemyNames[static_cast<std::size_t>(match)]);
+  board_.EnemyName = std::string(kNames[static_cast<std::size_t>(match)]);
   board_.MatchOver = false;
   globals_.Stage = static_cast<Int>(match);
   board_.NewBoard();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "board/board_model.h"
@@ -50,5 +51,9 @@ class Story {
 // picture the story screen rests on after it (None: the one shown before stays).
 std::string_view StepCaption(int n);
 StoryPicture StepPicture(int n);
+
+// The names the story tells of: the hero, the four opponents (in match order), the mould king's
+// castle and the game's title. A caption never breaks a line inside one of them.
+std::span<const std::string_view> StoryNames();
 
 }  // namespace pikarin

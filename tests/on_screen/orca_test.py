@@ -80,7 +80,7 @@ def title_and_story(t):
     t.check("Right lights えんど", lambda w: w.startswith("えんど"))
     keys("Escape")
     t.check("the end question", "終了しますか")
-    t.check("the end question's button", "push button")
+    t.check("the end question's button", lambda w: w.startswith("はい"))
     keys("Escape")  # no
     keys("Left")
     t.check("Left lights すたーと again", lambda w: w.startswith("すたーと"))
@@ -90,7 +90,7 @@ def title_and_story(t):
     t.check("Right lights たいせん", lambda w: w.startswith("たいせん"))
     keys("Return")
     t.check("the versus message", "対戦モードは現在利用できません")
-    t.check("the versus message's button", "push button")
+    t.check("the versus message's button", lambda w: w.startswith("OK"))
     keys("Return")
     keys("Left")
     t.check("Left lights おはなし", lambda w: w.startswith("おはなし"))
@@ -143,9 +143,10 @@ def first_match(t):
     keys("F1")
     t.check("the about window", "ヘルプ")
     keys("Tab")
-    t.check("Tab walks the about window", "push button")
+    # Orca names the kind after the name: "push button" (Orca 43) or "button", or "link".
+    t.check("Tab walks the about window", lambda w: "button" in w or "link" in w)
     keys("Tab")
-    t.check("Tab walks on", lambda w: "push button" in w or "link" in w)
+    t.check("Tab walks on", lambda w: "button" in w or "link" in w)
     keys("Escape")
     t.check("back on the board cell after the about window", "C4 ぴかりん")
 

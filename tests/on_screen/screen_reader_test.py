@@ -70,8 +70,10 @@ def frame_named(name):
 
 
 def find(root, role, name=None):
+    # Roles are compared as values: their names differ between AT-SPI versions ("push button"
+    # in Debian 12, "button" in Debian 13).
     for node in walk(root):
-        if node.getRoleName() == role and (name is None or node.name == name):
+        if node.getRole() == role and (name is None or node.name == name):
             return node
     return None
 
@@ -108,27 +110,29 @@ def main(game_path, log_path):
 
 def read_the_game():
     title = wait_for("the title window", lambda: frame_named("ぴかりん大冒険 タイトル"))
-    check("the title window is a frame", title.getRoleName() == "frame", title.getRoleName())
-    buttons = sorted(node.name for node in walk(title) if node.getRoleName() == "push button")
+    check("the title window is a frame", title.getRole() == pyatspi.ROLE_FRAME, title.getRoleName())
+    buttons = sorted(node.name for node in walk(title)
+                     if node.getRole() == pyatspi.ROLE_PUSH_BUTTON)
     check("the title's buttons are named", buttons == sorted(["すたーと", "えんど", "終了"]),
           repr(buttons))
 
     key("Return")  # lights すたーと
     key("Return")  # the second menu
-    wait_for("the story menu", lambda: find(title, "push button", "おはなし"))
+    wait_for("the story menu", lambda: find(title, pyatspi.ROLE_PUSH_BUTTON, "おはなし"))
     check("the second menu reads おはなし and たいせん",
-          find(title, "push button", "たいせん") is not None)
+          find(title, pyatspi.ROLE_PUSH_BUTTON, "たいせん") is not None)
     key("Return", "Return")  # lights おはなし, then chooses it
 
     main_window = wait_for("the main window", lambda: frame_named("ぴかりん大冒険"))
-    caption = wait_for("the prologue caption", lambda: find(main_window, "label", "ぷろろーぐ"))
+    caption = wait_for("the prologue caption",
+                       lambda: find(main_window, pyatspi.ROLE_LABEL, "ぷろろーぐ"))
     key("Return")
     first = "ここはすべてのカビをつかさどるカビ大王の居城・・・"
     wait_for("the first caption", lambda: caption.name == first)
     check("Return reads on: the caption changes", caption.name == first, caption.name)
-    board = find(main_window, "table", "盤面")
+    board = find(main_window, pyatspi.ROLE_TABLE, "盤面")
     check("the board under the story screen is not showing", board is not None and not showing(board))
-    turn_line = find(main_window, "label", "ぴかりん思考中・・・")
+    turn_line = find(main_window, pyatspi.ROLE_LABEL, "ぴかりん思考中・・・")
     check("the turn line under the story screen is not showing",
           turn_line is not None and not showing(turn_line))
     check("the caption is showing", showing(caption))
@@ -136,12 +140,12 @@ def read_the_game():
     for _ in range(8):  # steps 1 to 8: the eighth sets up the first match
         key("Return")
     board = wait_for("the board", lambda: (lambda b: b if b and showing(b) else None)(
-        find(main_window, "table", "盤面")))
+        find(main_window, pyatspi.ROLE_TABLE, "盤面")))
     pump(2.5)  # the fight picture
-    passing = find(main_window, "image", "ぱす")
+    passing = find(main_window, pyatspi.ROLE_IMAGE, "ぱす")
     check("the pass notice is not showing between passes", passing is not None and not showing(passing))
     cells = [board.getChildAtIndex(i) for i in range(board.childCount)]
-    cells = [cell for cell in cells if cell is not None and cell.getRoleName() == "table cell"]
+    cells = [cell for cell in cells if cell is not None and cell.getRole() == pyatspi.ROLE_TABLE_CELL]
     check("the board is a table of 64 cells", len(cells) == 64, str(len(cells)))
     table = board.queryTable()
     check("cell D4 names its square and piece", table.getAccessibleAt(3, 3).name == "D4 カビ隊長",
@@ -167,7 +171,7 @@ def read_the_game():
     wait_for("the hero's move on the board", lambda: table.getAccessibleAt(3, 2).name == "C4 ぴかりん")
     def counts():
         return sorted(node.name for node in walk(main_window)
-                      if node.getRoleName() == "label" and node.description.endswith("石の数"))
+                      if node.getRole() == pyatspi.ROLE_LABEL and node.description.endswith("石の数"))
     wait_for("the reply's counts", lambda: counts() == ["3", "3"])
     check("the piece counts read as text", counts() == ["3", "3"], repr(counts()))
 

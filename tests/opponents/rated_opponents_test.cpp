@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "opponents/rating.h"
 #include "support/engine_fixture.h"
 

@@ -20,6 +20,7 @@ struct BreakCase {
   const char* caption;
   int width;
   const char* lines;
+  QStringList names = {};
   friend void PrintTo(const BreakCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -27,53 +28,88 @@ class CaptionBreaks : public ::testing::TestWithParam<BreakCase> {};
 
 TEST_P(CaptionBreaks, BreakWhereTheRulesAllow) {
   const BreakCase& c = GetParam();
-  EXPECT_EQ(BreakCaptionIntoLines(QString::fromUtf8(c.caption), Monospaced, c.width),
+  EXPECT_EQ(BreakCaptionIntoLines(QString::fromUtf8(c.caption), Monospaced, c.width, c.names),
             QString::fromUtf8(c.lines));
 }
 
+// Phrases as ICU finds them: ここは|すべての|カビを|つかさどる, つかさどる|カビ|大王の|居城.
+INSTANTIATE_TEST_SUITE_P(
+    Phrases, CaptionBreaks,
+    ::testing::Values(
+        // Even character breaks would give 8 and 7: 「ここはすべてのカ／ビをつかさどる」.
+        BreakCase{"between_phrases", "ここはすべてのカビをつかさどる", 80,
+                  "ここはすべての\nカビをつかさどる"},
+        // A line more rather than 「つか／さどる」.
+        BreakCase{"phrases_before_fewer_lines", "カビをつかさどる", 60, "カビを\nつかさどる"},
+        BreakCase{"names_split_by_the_dictionary", "つかさどるカビ大王の居城", 70,
+                  "つかさどるカビ\n大王の居城"},
+        BreakCase{"names_whole",
+                  "つかさどるカビ大王の居城",
+                  70,
+                  "つかさどる\nカビ大王の居城",
+                  {QStringLiteral("カビ大王")}},
+        // A phrase wider than a line breaks inside; the other breaks stay between phrases.
+        BreakCase{"too_long_phrase", "ここはつかさどる", 30, "ここは\nつか\nさどる"},
+        // A name wider than a line is broken rather than overflowing.
+        BreakCase{"too_long_name", "カビ大王", 20, "カビ\n大王", {QStringLiteral("カビ大王")}}));
+
+// Runs of katakana that ICU takes as one word each: these show the character breaks that remain
+// where no phrase break fits, and the rules that hold for every break.
 INSTANTIATE_TEST_SUITE_P(
     Table, CaptionBreaks,
     ::testing::Values(
-        BreakCase{"fits", "あいうえお", 50, "あいうえお"},
-        // Greedy filling would leave 「お」 alone; the even break has two lines of 4 and 3.
-        BreakCase{"even", "あいうえおかき", 60, "あいうえ\nおかき"},
-        BreakCase{"three_even", "あいうえおかきくけこさしすせそ", 60,
-                  "あいうえお\nかきくけこ\nさしすせそ"},
+        BreakCase{"fits", "アイウエオ", 50, "アイウエオ"},
+        // Greedy filling would leave 「キ」 alone; the even break has two lines of 4 and 3.
+        BreakCase{"even", "アイウエオカキ", 60, "アイウエ\nオカキ"},
+        BreakCase{"three_even", "アイウエオカキクケコサシスセソ", 60,
+                  "アイウエオ\nカキクケコ\nサシスセソ"},
         // The even break would start a line with the prolonged sound mark or a small kana,
         // and the next one would leave two characters alone.
-        BreakCase{"no_start_long_vowel", "あいうーえお", 40, "あい\nうーえお"},
-        BreakCase{"no_start_small_kana", "あいきゃえお", 40, "あい\nきゃえお"},
-        BreakCase{"dots_stay_together", "あいう・・・", 40, "あい\nう・・・"},
-        BreakCase{"no_end_bracket", "あい「うえ」", 40, "あい\n「うえ」"},
-        BreakCase{"closing_bracket", "あいうえ」おかき", 50, "あいうえ」\nおかき"},
+        BreakCase{"no_start_long_vowel", "アイウーエオ", 40, "アイ\nウーエオ"},
+        BreakCase{"no_start_small_kana", "アイキャエオ", 40, "アイ\nキャエオ"},
+        BreakCase{"dots_stay_together", "アイウ・・・", 40, "アイ\nウ・・・"},
+        BreakCase{"no_end_bracket", "アイ「ウエ」", 40, "アイ\n「ウエ」"},
+        BreakCase{"closing_bracket", "アイウエ」オカキ", 50, "アイウエ」\nオカキ"},
         // At a space where it costs no extra line, even if the halves are uneven.
-        BreakCase{"space", "あいう　えおかきく", 60, "あいう　\nえおかきく"},
-        BreakCase{"latin_word_whole", "あいう abcd", 60, "あいう \nabcd"},
-        BreakCase{"leading_spaces", "  あい!!", 80, "  あい!!"},
+        BreakCase{"space", "アイウ　エオカキク", 60, "アイウ　\nエオカキク"},
+        BreakCase{"latin_word_whole", "アイウ abcd", 60, "アイウ \nabcd"},
+        BreakCase{"leading_spaces", "  アイ!!", 80, "  アイ!!"},
         BreakCase{"too_wide_piece", "abcdefgh", 40, "abcdefgh"}, BreakCase{"empty", "", 40, ""}));
 
-// Every story caption, in the game's own font and width: nothing is lost or added, every line
-// fits, no line starts with a mark that must follow the character before it, and no caption
-// ends in a line of one or two characters.
-TEST_F(GameTest, StoryCaptionsBreakEvenlyWithinTheCaptionBox) {
+// Every story caption as the main window sets it, in the game's own font and width: nothing is
+// lost or added, every line fits, lines break only between phrases (or at spaces), no name of the
+// story is broken, no line starts with a mark that must follow the character before it, and no
+// caption ends in a line of one or two characters.
+TEST_F(GameTest, StoryCaptionsBreakBetweenPhrasesWithinTheCaptionBox) {
   const QFontMetrics metrics = window_->caption()->fontMetrics();
+  const int width = window_->caption()->width();
   for (int step = 0; step <= Story::kLastStep; ++step) {
     const std::string_view text = StepCaption(step);
-    const QString caption = QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-    if (caption.isEmpty()) continue;
-    const QString broken = BreakCaptionIntoLines(
-        caption, [&](const QString& line) { return metrics.horizontalAdvance(line); }, 545);
-    EXPECT_EQ(QString(broken).remove('\n'), caption);
+    if (text.empty()) continue;
+    const QString caption = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    window_->screens().story.SetCaption(text);
+    const QString broken = window_->caption()->text();
+    SCOPED_TRACE("step " + std::to_string(step) + ": " + broken.toStdString());
+    ASSERT_EQ(QString(broken).remove('\n'), caption);
     const QStringList lines = broken.split('\n');
+    const QList<qsizetype> phrase_starts = PhraseBoundaries(caption);
+    qsizetype at = 0;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-      EXPECT_LE(metrics.horizontalAdvance(lines[i].trimmed()), 545) << step;
+      EXPECT_LE(metrics.horizontalAdvance(lines[i].trimmed()), width);
+      at += lines[i].size();
       // A caption may begin with dots; a line after a break may not.
       if (i == 0) continue;
-      EXPECT_FALSE(QStringLiteral("・…ー、。」！ぁぃぅぇぉっゃゅょ").contains(lines[i].front()))
-          << "step " << step << ": " << broken.toStdString();
+      EXPECT_FALSE(QStringLiteral("・…ー、。」！ぁぃぅぇぉっゃゅょ").contains(lines[i].front()));
+      const qsizetype line_start = at - lines[i].size();
+      EXPECT_TRUE(phrase_starts.contains(line_start) || lines[i - 1].back().isSpace())
+          << "line " << i + 1 << " starts inside a phrase";
+    }
+    for (const std::string_view name : StoryNames()) {
+      const QString whole = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+      EXPECT_EQ(broken.count(whole), caption.count(whole)) << name;
     }
     if (lines.size() > 1) {
-      EXPECT_GT(lines.last().trimmed().size(), 2) << broken.toStdString();
+      EXPECT_GT(lines.last().trimmed().size(), 2);
     }
   }
 }

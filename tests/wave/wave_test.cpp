@@ -196,7 +196,8 @@ TEST(WaveReader, NamesTheFileItCannotReadOrParse) {
   const fs::path missing = folder / "missing.wav";
   EXPECT_THROW(wave_test::ReadWaveFile(missing), std::runtime_error);
   const fs::path text = folder / "text.wav";
-  { std::ofstream(text) << "not a wave file at all"; }
+  // The temporary stream closes the file at the end of the statement.
+  std::ofstream(text) << "not a wave file at all";
   try {
     wave_test::ReadWaveFile(text);
     ADD_FAILURE() << "a text file was read as a wave file";

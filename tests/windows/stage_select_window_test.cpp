@@ -42,7 +42,8 @@ TEST_F(StageSelectTest, TheFieldHasTheKeyboardAndReturnConfirms) {
   story().story_step = 5;
   StageSelectWindow stage_select(story(), &main_window_);
   stage_select.show();
-  QApplication::setActiveWindow(&stage_select);
+  stage_select.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&stage_select));
   EXPECT_EQ(QApplication::focusWidget(), stage_select.step_field());
   stage_select.step_field()->selectAll();
   QTest::keyClicks(stage_select.step_field(), "23");

@@ -1,0 +1,27 @@
+// A real window manager (openbox) on a test's X server, so that tests see the decorations,
+// actions and states it gives our windows.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+namespace pikarin {
+
+// Starts openbox on `display` and waits until it manages the screen; stops it when destroyed.
+class WindowManager {
+ public:
+  explicit WindowManager(const std::string& display);
+  ~WindowManager();
+  WindowManager(const WindowManager&) = delete;
+  WindowManager& operator=(const WindowManager&) = delete;
+
+  bool running() const { return error_.empty(); }
+  const std::string& error() const { return error_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string error_;
+};
+
+}  // namespace pikarin
