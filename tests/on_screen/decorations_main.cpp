@@ -39,30 +39,36 @@ void SetTestDisplay(std::string display) {
 
 }  // namespace pikarin
 
+// Qt's X11 and accessibility parts talk to the session bus through libdbus, which keeps its
+// connection's buffers until the process ends; a sanitizer build's leak checker reports them at
+// exit, also when the build lists the tests (where no test environment applies). Not ours.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\n";
+}
+
 int main(int argc, char** argv) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
+  // Before gtest takes its own flags out of the arguments.
+  const bool listing = pikarin::Listing(argc, argv);
   testing::InitGoogleTest(&argc, argv);
-  // Listing the tests at build time needs no screen.
   std::unique_ptr<pikarin::XServer> server;
   std::unique_ptr<pikarin::WindowManager> window_manager;
-  if (pikarin::Listing(argc, argv)) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  } else {
-    server = std::make_unique<pikarin::XServer>();
-    if (server->display().empty()) {
-      fprintf(stderr, "no X server for the decorations tests: %s\n", server->error().c_str());
-      return 1;
-    }
-    window_manager = std::make_unique<pikarin::WindowManager>(server->display());
-    if (!window_manager->running()) {
-      fprintf(stderr, "no window manager for the decorations tests: %s\n",
-              window_manager->error().c_str());
-      return 1;
-    }
-    pikarin::SetTestDisplay(server->display());
-    setenv("DISPLAY", server->display().c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
+  // Listing the tests (the build does) needs no screen and no Qt at all.
+  if (listing) return RUN_ALL_TESTS();
+  server = std::make_unique<pikarin::XServer>();
+  if (server->display().empty()) {
+    fprintf(stderr, "no X server for the decorations tests: %s\n", server->error().c_str());
+    return 1;
   }
+  window_manager = std::make_unique<pikarin::WindowManager>(server->display());
+  if (!window_manager->running()) {
+    fprintf(stderr, "no window manager for the decorations tests: %s\n",
+            window_manager->error().c_str());
+    return 1;
+  }
+  pikarin::SetTestDisplay(server->display());
+  setenv("DISPLAY", server->display().c_str(), 1);
+  setenv("QT_QPA_PLATFORM", "xcb", 1);
   int result = 0;
   {
     QApplication app(argc, argv);
