@@ -5,7 +5,7 @@
 # what it would say to its debug file (orca_test.py reads it). Usage: orca_test.sh path/to/pikarin
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in Xvfb xdotool openbox orca dbus-run-session /usr/libexec/at-spi-bus-launcher /usr/bin/python3; do
+for tool in Xvfb xdpyinfo xdotool openbox orca dbus-run-session /usr/libexec/at-spi-bus-launcher /usr/bin/python3; do
   command -v "$tool" >/dev/null || { echo "missing: $tool (scripts/install-deps.sh check)" >&2; exit 1; }
 done
 
@@ -34,6 +34,8 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$work/display")"
+# The server has said its number; go on once it answers (a loaded machine may need a moment).
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)

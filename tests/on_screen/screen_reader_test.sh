@@ -5,7 +5,7 @@
 set -euo pipefail
 game=$1
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in Xvfb xdotool dbus-run-session /usr/libexec/at-spi-bus-launcher /usr/bin/python3; do
+for tool in Xvfb xdpyinfo xdotool dbus-run-session /usr/libexec/at-spi-bus-launcher /usr/bin/python3; do
   command -v "$tool" >/dev/null || { echo "missing: $tool (scripts/install-deps.sh check)" >&2; exit 1; }
 done
 /usr/bin/python3 -c 'import pyatspi' || { echo "missing: python3-pyatspi" >&2; exit 1; }
@@ -25,10 +25,12 @@ trap cleanup EXIT
 
 # A free display: Xvfb writes the number it took.
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$work/display")"
+# The server has said its number; go on once it answers (a loaded machine may need a moment).
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 pids+=($!)
@@ -38,5 +40,10 @@ pids+=($!)
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 SDL_AUDIODRIVER=dummy
 status=0
 /usr/bin/python3 "$here/screen_reader_test.py" "$game" "$work/game.log" || status=$?
-[ "$status" -eq 0 ] || { echo "--- the game's output:"; cat "$work/game.log"; }
+[ "$status" -eq 0 ] || {
+  echo "--- the game's output:"
+  cat "$work/game.log"
+  echo "--- the X server's output (display $DISPLAY):"
+  cat "$work/xvfb.log"
+}
 exit "$status"
