@@ -4,10 +4,10 @@
 #include "board/board_view.h"
 #include "host/host.h"
 #include "host/sound.h"
+#include "match/evaluation_log.h"
 #include "match/game_globals.h"
 #include "match/match_flow.h"
 #include "match/match_screen.h"
-#include "opponents/opponents.h"
 #include "story/story.h"
 #include "story/story_screen.h"
 
@@ -20,28 +20,27 @@ struct GameScreens {
   StoryScreen& story;
 };
 
-// The game itself: the board, the four opponents, the match flow, the story and the values they
-// share. It knows nothing of windows or audio: the main window shows it through the screens it
-// is given and forwards the player's input to it, and it reaches time, the program's end and
-// sound only through the host and the sound.
+// The game itself: the board, the match flow, the story and the values they share. It knows nothing
+// of windows or audio: the main window shows it through the screens it is given and forwards the
+// player's input to it, and it reaches time, the program's end and sound only through the host and
+// the sound.
 class Game {
  public:
   Game(GameScreens screens, Host& host, Sound& sound);
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
-  // What the main window's opening prepares: the slowest wait, the opening position, the
-  // placing sounds, and the music of the first three matches, loaded but not started.
+  // What the main window's opening prepares: the slowest wait, the opening position, and the
+  // music of the first three matches, loaded but not started.
   void Load();
 
   // The hidden best-move command: the final opponent rates the moves of the side to move and
-  // writes its evaluation block, playing nothing. Not while a turn (or another rating) runs:
-  // its search rescans the lists a computer move is about to read.
+  // writes its evaluation block, playing nothing. Not while a turn runs.
   void RateOwnMoves();
 
   BoardModel& board() { return board_; }
   const BoardModel& board() const { return board_; }
-  Opponents& opponents() { return opponents_; }
+  EvaluationLog& evaluation() { return evaluation_; }
   MatchFlow& match() { return match_; }
   Story& story() { return story_; }
   GameGlobals& globals() { return globals_; }
@@ -49,8 +48,8 @@ class Game {
  private:
   Sound& sound_;
   GameGlobals globals_;
+  EvaluationLog evaluation_;
   BoardModel board_;
-  Opponents opponents_;
   MatchFlow match_;
   Story story_;
 };

@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <cmath>
+#include <optional>
 
 #include "access/accessibility.h"
 #include "access/voice.h"
@@ -31,6 +33,19 @@ namespace {
 // uneven (600 and 720), as the board was laid out.
 constexpr int kColumnLeft[9] = {0, 1920, 2520, 3240, 3960, 4560, 5280, 6000, 6720};
 constexpr int kRowTop[9] = {0, 1920, 2520, 3240, 3960, 4680, 5280, 6000, 6720};
+
+// The square under a point of the board picture, or nullopt off the squares. The squares are
+// 690 twips apart from 1740 twips on, across and down, as the pointer has always been read.
+std::optional<Square> SquareAt(QPointF at) {
+  const auto line = [](double pixels) {
+    const auto twips = static_cast<float>(pixels * 15.0);
+    return std::floor((static_cast<double>(twips) - 1740.0) / 690.0) + 1.0;
+  };
+  const double x = line(at.x());
+  const double y = line(at.y());
+  if (x < 1 || x > 8 || y < 1 || y > 8) return std::nullopt;
+  return Square{static_cast<Int>(x), static_cast<Int>(y)};
+}
 
 // Each story picture: its file, and what it shows, for screen readers.
 struct StoryPictureFile {
@@ -135,8 +150,8 @@ void MainWindow::BuildControls() {
   voice_ = new Voice(this);
 
   // Built from the back to the front: each control lies over those made before it.
-  board_image_ = new BoardImage(c, QRect(0, 0, Px(9000), Px(9000)), [this](float x, float y) {
-    if (game_ != nullptr) game_->match().MouseMove(x, y);
+  board_image_ = new BoardImage(c, QRect(0, 0, Px(9000), Px(9000)), [this](QPointF at) {
+    if (game_ != nullptr) game_->match().PointAt(SquareAt(at));
   });
   const QColor dark_green(0, 64, 0);
   new ShapeControl(c, QRect(Px(240), Px(7680), Px(8655), Px(975)),
@@ -154,10 +169,12 @@ void MainWindow::BuildControls() {
   cursor_ = new CursorImage(
       c,
       [this](int button) {
-        if (game_ != nullptr) game_->match().MouseDown(button);
+        if (game_ == nullptr) return;
+        if (button == 1) game_->match().ClickCursor();
+        if (button == 2) game_->match().ShowHint();
       },
       [this](int button) {
-        if (game_ != nullptr) game_->match().MouseUp(button);
+        if (game_ != nullptr && button == 2) game_->match().HideHint();
       });
   cursor_->hide();
 
@@ -287,8 +304,8 @@ void MainWindow::Load(Game& game) {
   SetupPrologue();
   game.Load();
   analysis_shown_ = false;
-  game.opponents().OnEvaluationWritten = [this] {
-    if (evaluation_window_loaded_) evaluation_window_->ShowText(game_->opponents().EvaluationText);
+  game.evaluation().on_written = [this] {
+    if (evaluation_window_loaded_) evaluation_window_->ShowText(game_->evaluation().text());
   };
   caption_pointer_timer_.start();
   // A screen reader hears the prologue once the window is the active one.
@@ -324,7 +341,7 @@ void MainWindow::ToggleAnalysis() {
     if (!evaluation_window_)
       evaluation_window_ = std::make_unique<EvaluationWindow>([this] { UnloadEvaluationWindow(); });
     evaluation_window_loaded_ = true;
-    evaluation_window_->ShowText(game_->opponents().EvaluationText);
+    evaluation_window_->ShowText(game_->evaluation().text());
     evaluation_window_->show();
     best_move_button_->show();
   } else {
@@ -337,7 +354,7 @@ void MainWindow::ToggleAnalysis() {
 void MainWindow::UnloadEvaluationWindow() {
   // Unloading discards the text. The window itself is kept, hidden, for the next time: that
   // shows exactly what a freshly loaded one would, an empty text.
-  game_->opponents().EvaluationText.clear();
+  game_->evaluation().Clear();
   evaluation_window_loaded_ = false;
   if (evaluation_window_) {
     evaluation_window_->ShowText({});
@@ -381,7 +398,7 @@ bool MainWindow::TakeCommand(input::CommandEvent event) {
     if (event.command != input::Command::Hint || story_screen_->isVisible()) return false;
     hint_key_down_ = false;
     hint_released_.start();
-    game_->match().MouseUp(2);
+    game_->match().HideHint();
     return true;
   }
   if (event.command == input::Command::Cancel) {
@@ -417,14 +434,14 @@ void MainWindow::MatchCommand(input::CommandEvent event) {
       match.MoveCursorBy(0, 1);
       break;
     case input::Command::Home:
-      match.MoveCursorTo(1, 1);
+      match.MoveCursorTo({1, 1});
       break;
     case input::Command::Confirm:
       // As a left click on the cursor, which is only there to click while it is on the board.
-      if (match.CursorOnBoard()) PlayCursorSquare();
+      if (match.Cursor()) PlayCursorSquare();
       break;
     case input::Command::Hint:
-      match.MouseDown(2);  // the hint, while the key or button is held
+      match.ShowHint();  // while the key or button is held
       SayHintSquaresOnce();
       break;
     case input::Command::WaitWindow:
@@ -443,13 +460,12 @@ void MainWindow::PlayCursorSquare() {
   MatchFlow& match = game_->match();
   const BoardModel& board = game_->board();
   const bool could_play = !board.Busy && !board.MatchOver;
-  const int x = match.SquareX;
-  const int y = match.SquareY;
-  const bool empty_before = board.Board(x, y) == kEmpty;
-  match.MouseDown(1);
+  const Square square = *match.Cursor();
+  const bool empty_before = board.Board[square] == kEmpty;
+  match.ClickCursor();
   // Seen, a square where the hero cannot play takes nothing and says nothing; a blind player
   // is told (the mouse stays as it was: it is not how a blind player plays).
-  if (could_play && !(empty_before && board.Board(x, y) != kEmpty)) SayNotPlayable();
+  if (could_play && !(empty_before && board.Board[square] != kEmpty)) SayNotPlayable();
 }
 
 void MainWindow::changeEvent(QEvent* event) {
@@ -549,10 +565,10 @@ void MainWindow::DescribeForScreenReaders() {
     return square + QLatin1Char(' ') + on;
   };
   board_image_->cursor_square = [this]() -> std::optional<QPoint> {
-    if (game_ == nullptr || !cursor_->isVisible() || !game_->match().CursorOnBoard()) {
-      return std::nullopt;
-    }
-    return QPoint(game_->match().SquareX, game_->match().SquareY);
+    if (game_ == nullptr || !cursor_->isVisible()) return std::nullopt;
+    const std::optional<Square> square = game_->match().Cursor();
+    if (!square) return std::nullopt;
+    return QPoint(square->x, square->y);
   };
   for (auto* piece : piece_images_) MarkDecorative(piece);
   MarkDecorative(cursor_);

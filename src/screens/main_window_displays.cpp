@@ -65,16 +65,15 @@ void MainWindow::MatchDisplay::ShowTurn(Int colour, std::string_view caption) {
   window_.heroes_turn_said_ = colour == kPlayer;
 }
 
-void MainWindow::MatchDisplay::ShowCursorAt(int left, int top) {
-  window_.cursor_->move(left, top);
+void MainWindow::MatchDisplay::ShowCursorOn(Square square) {
+  window_.cursor_->move(117 + 46 * (square.x - 1), 118 + 46 * (square.y - 1));
   window_.cursor_->show();
   // The cursor's square is the board's focused cell.
   if (QAccessible::isActive()) {
     const auto* board =
         dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(window_.board_image_));
     if (QAccessibleInterface* cell =
-            board != nullptr ? board->CellOf((left - 117) / 46 + 1, (top - 118) / 46 + 1)
-                             : nullptr) {
+            board != nullptr ? board->CellOf(square.x, square.y) : nullptr) {
       QAccessibleEvent focus(cell, QAccessible::Focus);
       QAccessible::updateAccessibility(&focus);
     }
@@ -85,26 +84,28 @@ void MainWindow::MatchDisplay::HideCursor() {
   window_.cursor_->hide();
 }
 
-void MainWindow::MatchDisplay::SetPassPictureVisible(bool visible) {
-  window_.pass_picture_->setVisible(visible);
-  if (visible) window_.SayPass();
+void MainWindow::MatchDisplay::ShowPassNoticeOutOfView() {
+  window_.pass_picture_->show();
+  window_.SayPass();
 }
 
-void MainWindow::MatchDisplay::MovePassPicture(int top, int left) {
-  window_.pass_picture_->move(left, top);
+void MainWindow::MatchDisplay::MovePassNoticeIntoView() {
+  window_.pass_picture_->move(200, 256);
 }
 
-void MainWindow::MatchDisplay::SetWinPictureVisible(bool visible) {
-  window_.win_picture_->setVisible(visible);
-  if (visible) window_.SayResult();
+void MainWindow::MatchDisplay::HidePassNotice() {
+  window_.pass_picture_->hide();
 }
 
-void MainWindow::MatchDisplay::SetWinPictureTop(int top) {
-  window_.win_picture_->move(window_.win_picture_->x(), top);
+void MainWindow::MatchDisplay::ShowWinPicture() {
+  window_.win_picture_->show();
+  window_.SayResult();
+  window_.win_picture_->move(window_.win_picture_->x(), 150);
+  window_.win_picture_->move(150, window_.win_picture_->y());
 }
 
-void MainWindow::MatchDisplay::SetWinPictureLeft(int left) {
-  window_.win_picture_->move(left, window_.win_picture_->y());
+void MainWindow::MatchDisplay::HideWinPicture() {
+  window_.win_picture_->hide();
 }
 
 void MainWindow::MatchDisplay::ShowGameOver() {

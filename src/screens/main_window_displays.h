@@ -30,13 +30,13 @@ class MainWindow::MatchDisplay final : public MatchScreen {
   explicit MatchDisplay(MainWindow& window) : window_(window) {}
 
   void ShowTurn(Int colour, std::string_view caption) override;
-  void ShowCursorAt(int left, int top) override;
+  void ShowCursorOn(Square square) override;
   void HideCursor() override;
-  void SetPassPictureVisible(bool visible) override;
-  void MovePassPicture(int top, int left) override;
-  void SetWinPictureVisible(bool visible) override;
-  void SetWinPictureTop(int top) override;
-  void SetWinPictureLeft(int left) override;
+  void ShowPassNoticeOutOfView() override;
+  void MovePassNoticeIntoView() override;
+  void HidePassNotice() override;
+  void ShowWinPicture() override;
+  void HideWinPicture() override;
   void ShowGameOver() override;
 
  private:

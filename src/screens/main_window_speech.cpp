@@ -159,7 +159,7 @@ void MainWindow::ReturnScreenReaderFocusNow() {
     Say(caption_->accessibleName() + QStringLiteral("。") + story_screen_->accessibleDescription());
     return;
   }
-  if (!game_->match().CursorOnBoard()) {
+  if (!game_->match().Cursor()) {
     const auto [x, y] = game_->match().NextCursorSquare();
     Say(QStringLiteral("カーソルは %1").arg(board_image_->square_name(x, y)));
     return;

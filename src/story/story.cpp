@@ -132,7 +132,6 @@ void Story::SetUpMatch(int match) {
   screen_.SetStoryScreenVisible(false);
   screen_.SetStandardWindowSize();
   screen_.CopyMatchPictures(match);
-  board_.ShowMoves = true;
   board_.EnemyName = std::string(kNames[static_cast<std::size_t>(match)]);
   board_.MatchOver = false;
   globals_.Stage = static_cast<Int>(match);

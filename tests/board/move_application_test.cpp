@@ -8,23 +8,21 @@ namespace {
 const std::initializer_list<std::string_view> kOpening = {
     "........", "........", "........", "...21...", "...12...", "........", "........", "........"};
 
-void PlayMove(BoardModel& board, Int x, Int y, Int colour) {
-  board.CountFlips(x, y, colour);
-  board.PutStone(x, y, colour);
-  board.FlipStones(x, y, colour);
-  board.UpdateScore(colour);
+Flips Along(std::initializer_list<std::pair<Direction, Int>> runs) {
+  Flips flips;
+  for (const auto& [direction, count] : runs) {
+    flips.along[static_cast<std::size_t>(direction)] = count;
+    flips.total = static_cast<Int>(flips.total + count);
+  }
+  return flips;
 }
 
-TEST(CountFlips, OpeningMoveTurnsOnePieceToTheRight) {
+TEST(FlipsOf, OpeningMoveTurnsOnePieceToTheRight) {
   Engine engine;
   engine.board.NewBoard();
-  engine.board.CountFlips(3, 4, 1);
-  const std::array<Int, 9> expected = {1, 0, 0, 0, 0, 1, 0, 0, 0};
-  EXPECT_EQ(engine.board.FlipCount, expected);
+  EXPECT_EQ(FlipsOf(engine.board.Board, {3, 4}, 1), Along({{Direction::Right, 1}}));
 
-  engine.board.PutStone(3, 4, 1);
-  engine.board.FlipStones(3, 4, 1);
-  engine.board.UpdateScore(1);
+  engine.Play({3, 4}, 1);
   EXPECT_EQ(engine.board.Score, (std::array<Int, 3>{5, 4, 1}));
   EXPECT_EQ(engine.view.hero_count, "4");
   EXPECT_EQ(engine.view.opponent_count, "1");
@@ -32,13 +30,22 @@ TEST(CountFlips, OpeningMoveTurnsOnePieceToTheRight) {
             "........\n........\n........\n..111...\n...12...\n........\n........\n........\n");
 }
 
-TEST(CountFlips, RunReachingTheEdgeCountsNothing) {
-  Engine engine(PositionFromRows({"........", "........", "........", "........", "...12222",
-                                  "........", "........", "....1..."}));
-  engine.board.CountFlips(4, 5, 1);  // occupied square is not looked at itself
-  EXPECT_EQ(engine.board.FlipCount[5], 0);
-  engine.board.CountFlips(3, 5, 1);
-  EXPECT_EQ(engine.board.FlipCount[0], 0);
+TEST(FlipsOf, RunReachingTheEdgeCountsNothing) {
+  const Cells cells = PositionFromRows({"........", "........", "........", "........", "...12222",
+                                        "........", "........", "....1..."});
+  // An occupied square is not looked at itself.
+  EXPECT_EQ(FlipsOf(cells, {4, 5}, 1)[Direction::Right], 0);
+  EXPECT_EQ(FlipsOf(cells, {3, 5}, 1).total, 0);
+}
+
+TEST(PlayOn, PlacesThePieceAndTurnsWhatFlipsCount) {
+  Cells cells = PositionFromRows({"1..1....", ".2.2....", "..22....", "....21..", "........",
+                                  "........", "........", "........"});
+  const Flips flips = FlipsOf(cells, {4, 4}, 1);
+  EXPECT_EQ(flips, Along({{Direction::UpLeft, 2}, {Direction::Up, 2}, {Direction::Right, 1}}));
+  PlayOn(cells, {4, 4}, 1, flips);
+  EXPECT_EQ(PositionText(cells),
+            "1..1....\n.1.1....\n..11....\n...111..\n........\n........\n........\n........\n");
 }
 
 // The placing animation: 32 shrink frames of 32..1 pixels, the picture change and the cell
@@ -50,7 +57,7 @@ TEST(PutStone, AnimatesShrinkPictureChangeAndGrowInOrder) {
   std::vector<Int> cell_at_frame;
   engine.host.on_frame = [&] { cell_at_frame.push_back(engine.board.Board(6, 5)); };
 
-  engine.board.PutStone(6, 5, 2);
+  engine.board.PutStone({6, 5}, 2);
 
   std::vector<std::string> expected;
   const std::string piece = std::to_string(PieceIndex(6, 5));
@@ -79,13 +86,11 @@ TEST(PutStone, AnimatesShrinkPictureChangeAndGrowInOrder) {
 
 // A move turning pieces in three directions turns them direction by direction in table order
 // (up-left, up, up-right, left, right, ...), nearest first within a direction.
-TEST(FlipStones, TurnsDirectionByDirectionNearestFirst) {
+TEST(TurnPieces, TurnsDirectionByDirectionNearestFirst) {
   Engine engine(PositionFromRows({"1..1....", ".2.2....", "..22....", "....21..", "........",
                                   "........", "........", "........"}));
-  engine.board.CountFlips(4, 4, 1);
-  EXPECT_EQ(engine.board.FlipCount, (std::array<Int, 9>{5, 2, 2, 0, 0, 1, 0, 0, 0}));
-  engine.ClearLog();
-  engine.board.FlipStones(4, 4, 1);
+  const Flips flips = FlipsOf(engine.board.Board, {4, 4}, 1);
+  engine.board.TurnPieces({4, 4}, 1, flips);
 
   std::vector<int> turned;
   for (const std::string& entry : engine.view.log) {
@@ -94,40 +99,19 @@ TEST(FlipStones, TurnsDirectionByDirectionNearestFirst) {
   EXPECT_EQ(turned, (std::vector<int>{PieceIndex(3, 3), PieceIndex(2, 2), PieceIndex(4, 3),
                                       PieceIndex(4, 2), PieceIndex(5, 4)}));
   EXPECT_EQ(engine.host.frames, 5 * 48);
-  EXPECT_EQ(engine.board.Board(4, 4), 0) << "FlipStones does not place the piece itself";
+  EXPECT_EQ(engine.board.Board(4, 4), 0) << "the piece played is put by PutStone";
 }
 
-TEST(PutStone, WithMovesHiddenChangesOnlyTheBoard) {
+TEST(MatchOver, LeavesTheBoardUntouched) {
   Engine engine;
   engine.board.NewBoard();
-  engine.board.ShowMoves = false;
-  engine.ClearLog();
-  engine.board.CountFlips(3, 4, 1);
-  engine.board.PutStone(3, 4, 1);
-  engine.board.FlipStones(3, 4, 1);
-  EXPECT_TRUE(engine.view.log.empty());
-  EXPECT_EQ(engine.board.Board(3, 4), 1);
-  EXPECT_EQ(engine.board.Board(4, 4), 1);
-  EXPECT_EQ(engine.view.hero_count, "2");
-
-  engine.board.UpdateScore(1);
-  EXPECT_EQ(engine.view.hero_count, "4");
-  EXPECT_EQ(engine.view.opponent_count, "1");
-}
-
-TEST(MatchOver, LeavesCountsAndBoardUntouched) {
-  Engine engine;
-  engine.board.NewBoard();
-  engine.board.CountFlips(5, 6, 1);  // a real count to be kept
-  const auto kept = engine.board.FlipCount;
   const Cells before = engine.board.Board;
   engine.board.MatchOver = true;
   engine.ClearLog();
 
-  engine.board.CountFlips(3, 4, 1);
-  EXPECT_EQ(engine.board.FlipCount, kept);
-  engine.board.PutStone(3, 4, 1);
-  engine.board.FlipStones(3, 4, 1);
+  const Flips flips = FlipsOf(engine.board.Board, {3, 4}, 1);
+  engine.board.PutStone({3, 4}, 1);
+  engine.board.TurnPieces({3, 4}, 1, flips);
   EXPECT_EQ(engine.board.Board, before);
   EXPECT_TRUE(engine.view.log.empty());
 }
@@ -136,15 +120,11 @@ TEST(NewBoard, ResetsAFinishedMatchToTheOpening) {
   Engine engine;
   engine.board.EnemyName = "カビ隊長";
   engine.board.NewBoard();
-  PlayMove(engine.board, 3, 4, 1);
-  PlayMove(engine.board, 3, 3, 2);
+  engine.Play({3, 4}, 1);
+  engine.Play({3, 3}, 2);
   engine.board.Turn = 2;
   engine.board.Busy = true;
   engine.board.MatchOver = true;
-  engine.board.ShowMoves = false;
-  engine.board.ScanMoves(1);
-  const auto moves = engine.board.MoveCount;
-  const auto flips = engine.board.FlipCount;
   engine.ClearLog();
 
   engine.board.NewBoard();
@@ -164,12 +144,9 @@ TEST(NewBoard, ResetsAFinishedMatchToTheOpening) {
   EXPECT_EQ(engine.view.opponent_count, "2");
   EXPECT_EQ(engine.view.opponent_name, "カビ隊長");
   EXPECT_EQ(engine.board.Turn, 1);
-  EXPECT_EQ(engine.board.Busy, 0);
+  EXPECT_FALSE(engine.board.Busy);
   // Not a match counter: left for their owners.
   EXPECT_TRUE(engine.board.MatchOver);
-  EXPECT_FALSE(engine.board.ShowMoves);
-  EXPECT_EQ(engine.board.MoveCount, moves);
-  EXPECT_EQ(engine.board.FlipCount, flips);
   EXPECT_EQ(engine.host.frames + engine.host.yields, 0) << "no animation, no yield";
 }
 

@@ -38,11 +38,10 @@ struct FakeGame {
     game.story().story_step = static_cast<Int>(n);
     game.story().Advance();
   }
-  // The player clicks square (x, y).
+  // The player points at square (x, y) and clicks.
   void Click(Int x, Int y) {
-    game.match().SquareX = x;
-    game.match().SquareY = y;
-    game.match().MouseDown(1);
+    game.match().PointAt(Square{x, y});
+    game.match().ClickCursor();
   }
   // Puts `rows` (8 strings of '.', '1', '2', row 1 first) on the board, with their counts.
   void SetPosition(std::string_view rows);

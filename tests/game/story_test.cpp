@@ -73,7 +73,6 @@ TEST_F(StorySteps, MatchSetUpInItsOrderWithTheFightPicture) {
   EXPECT_EQ(fake_.view.opponent_name, "カビ大王") << "the board was reset with the new name";
   EXPECT_EQ(fake_.game.globals().Stage, 4);
   EXPECT_EQ(board_.EnemyName, "カビ大王");
-  EXPECT_TRUE(board_.ShowMoves);
   EXPECT_FALSE(board_.MatchOver);
   EXPECT_EQ(PositionText(board_.Board),
             "........\n........\n........\n...21...\n...12...\n........\n........\n........\n");

@@ -15,6 +15,7 @@
 #include "game_fixture.h"
 #include "input/command_delivery.h"
 #include "input/controller_table.h"
+#include "opponents/look_ahead_opponent.h"
 #include "platform/game_controllers.h"
 #include "screens/about_window.h"
 #include "screens/title_window.h"
@@ -149,18 +150,8 @@ class ControllerGameTest : public GameTest {
   }
   // The square the final opponent's rules rate best for the hero.
   std::pair<int, int> HeroChoice() {
-    NullBoardView quiet;
-    InstantHost instant;
-    SilentSound silent;
-    BoardModel copy(quiet, instant);
-    copy.Board = game_->board().Board;
-    Opponents thinker(copy, silent);
-    thinker.BestMoveMode = true;
-    copy.ScanMoves(kPlayer);
-    thinker.CpuMove4(kPlayer);
-    const std::string& block = thinker.EvaluationText;
-    const auto open = block.find('(', 17);
-    return {block[open + 1] - '0', block[open + 3] - '0'};
+    const Square square = LookAheadOpponent().Choose(game_->board().Board, kPlayer).square;
+    return {square.x, square.y};
   }
   int VisiblePieces(bool hints_only) const {
     int count = 0;

@@ -5,6 +5,7 @@
 
 #include "board/board_text.h"
 #include "game_fixture.h"
+#include "opponents/look_ahead_opponent.h"
 #include "screens/about_window.h"
 #include "screens/wait_window.h"
 
@@ -32,18 +33,8 @@ class KeyboardTest : public GameTest {
   }
   // The square the final opponent's rules rate best for the hero.
   std::pair<int, int> HeroChoice() {
-    NullBoardView quiet;
-    InstantHost instant;
-    SilentSound silent;
-    BoardModel copy(quiet, instant);
-    copy.Board = game_->board().Board;
-    Opponents thinker(copy, silent);
-    thinker.BestMoveMode = true;
-    copy.ScanMoves(kPlayer);
-    thinker.CpuMove4(kPlayer);
-    const std::string& block = thinker.EvaluationText;
-    const auto open = block.find('(', 17);
-    return {block[open + 1] - '0', block[open + 3] - '0'};
+    const Square square = LookAheadOpponent().Choose(game_->board().Board, kPlayer).square;
+    return {square.x, square.y};
   }
 };
 

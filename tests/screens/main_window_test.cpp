@@ -31,7 +31,6 @@ TEST_F(GameTest, LoadShowsThePrologueOverTheOpeningPosition) {
   EXPECT_EQ(window_->piece_count(1)->text(), QStringLiteral("2"));
   EXPECT_EQ(window_->piece_count(2)->text(), QStringLiteral("2"));
   EXPECT_EQ(window_->opponent_name()->text(), QString()) << "no opponent yet";
-  EXPECT_EQ(game_->opponents().SoundName[2], "sd(2).dat");
   EXPECT_EQ(sounds_.entries(), (std::vector<std::string>{"music:load:spain.mid"}))
       << "the match music is loaded, not played";
   // Only the quit button lies above the story screen.

@@ -4,6 +4,7 @@
 
 #include "board/board_text.h"
 #include "game_fixture.h"
+#include "opponents/look_ahead_opponent.h"
 
 namespace pikarin {
 namespace {
@@ -82,7 +83,6 @@ TEST_F(MatchTest, ComputerPassesAndThePlayerMovesAgain) {
   EXPECT_FALSE(window_->pass_picture()->isVisible());
   EXPECT_EQ(window_->pass_picture()->pos(), QPoint(200, 256));
   EXPECT_EQ(game_->board().Turn, 1);
-  EXPECT_EQ(globals().PassFlag, (std::array<bool, 3>{}));
   EXPECT_EQ(TurnLine(), QStringLiteral("ぴかりん思考中・・・"));
   EXPECT_TRUE(InMatch());
 }
@@ -98,9 +98,7 @@ TEST_F(MatchTest, PlayerPassesAndTheComputerMovesAgain) {
                                                              "wave:pass1.wav", "wave:sd(2).dat"}));
   EXPECT_EQ(clock_.IdlePasses(), 2 * 5);
   EXPECT_EQ(game_->board().Turn, 1);
-  game_->board().ScanMoves(1);
-  EXPECT_GT(game_->board().MoveCount, 0) << "the player can move again";
-  EXPECT_EQ(globals().PassFlag, (std::array<bool, 3>{}));
+  EXPECT_FALSE(LegalMoves(game_->board().Board, 1).empty()) << "the player can move again";
   EXPECT_EQ(TurnLine(), QStringLiteral("ぴかりん思考中・・・"));
 }
 
@@ -168,16 +166,20 @@ TEST_F(MatchTest, CursorFollowsTheMouseFromSquareToSquare) {
   for (const TrackCase& c : {TrackCase{115, 0}, TrackCase{116, 1}, TrackCase{161, 1},
                              TrackCase{162, 2}, TrackCase{483, 8}, TrackCase{484, 9}}) {
     MoveMouse(window_->board_image(), {c.pixel, 300});
-    EXPECT_EQ(game_->match().SquareX, c.square) << c.pixel;
-    EXPECT_EQ(window_->cursor()->isVisibleTo(window_->client()), c.square >= 1 && c.square <= 8)
-        << c.pixel;
+    const bool on = c.square >= 1 && c.square <= 8;
+    const std::optional<Square> cursor = game_->match().Cursor();
+    EXPECT_EQ(cursor.has_value(), on) << c.pixel;
+    if (on && cursor) {
+      EXPECT_EQ(cursor->x, c.square) << c.pixel;
+    }
+    EXPECT_EQ(window_->cursor()->isVisibleTo(window_->client()), on) << c.pixel;
   }
   MoveMouse(window_->board_image(), SquareCentre(3, 5));
   EXPECT_EQ(window_->cursor()->geometry(), QRect(117 + 46 * 2, 118 + 46 * 4, 45, 45));
   // While a turn runs the cursor stays where it is.
   game_->board().Busy = true;
   MoveMouse(window_->board_image(), SquareCentre(6, 6));
-  EXPECT_EQ(game_->match().SquareX, 3);
+  EXPECT_EQ(game_->match().Cursor(), (Square{3, 5}));
   game_->board().Busy = false;
 }
 
@@ -202,17 +204,13 @@ TEST_F(MatchTest, HintShowsTheLegalSquaresWhileTheRightButtonIsHeld) {
             "........\n........\n........\n...21...\n...12...\n........\n........\n........\n");
 }
 
-// The button comes up after moves were played: the list is the new side's, and a square of it
-// may hold a piece by now; pieces stay on screen.
+// The button comes up after moves were played, on squares the hint showed as empty: pieces
+// stay on screen.
 TEST_F(MatchTest, ReleasingTheHintNeverHidesAPiece) {
   MoveMouse(window_->board_image(), SquareCentre(3, 4));
   Press(window_->cursor(), {20, 20}, Qt::RightButton);
   ClickSquare(3, 4);
-  // The last scan of the turn was made before the reply; point it at the reply's square.
-  game_->board().MoveCount = 1;
-  game_->board().MoveX[1] = 5;
-  game_->board().MoveY[1] = 3;
-  ASSERT_EQ(game_->board().Board(5, 3), 2);
+  ASSERT_EQ(game_->board().Board(5, 3), 2) << "the reply took a square the hint showed";
   Release(window_->cursor(), {20, 20}, Qt::RightButton);
   for (int x = 1; x <= 8; ++x) {
     for (int y = 1; y <= 8; ++y) {
@@ -223,13 +221,13 @@ TEST_F(MatchTest, ReleasingTheHintNeverHidesAPiece) {
   }
 }
 
-// The lists change while the button is held (here the turn passes to the other side): every
-// disc still goes when it comes up.
+// The side to move changes while the button is held: every disc still goes when it comes up.
 TEST_F(MatchTest, ReleasingTheHintHidesEveryDisc) {
   MoveMouse(window_->board_image(), SquareCentre(3, 4));
   Press(window_->cursor(), {20, 20}, Qt::RightButton);
-  game_->board().ScanMoves(2);
+  game_->board().Turn = 2;
   Release(window_->cursor(), {20, 20}, Qt::RightButton);
+  game_->board().Turn = 1;
   for (int x = 1; x <= 8; ++x) {
     for (int y = 1; y <= 8; ++y) {
       EXPECT_EQ(window_->piece_image(PieceIndex(x, y))->isVisibleTo(window_->client()),
@@ -276,22 +274,10 @@ TEST_F(MatchTest, ClicksDuringATurnArePassedOver) {
 TEST_F(MatchTest, AWholeMatchByClicksLeadsToTheNextStep) {
   int moves = 0;
   while (InMatch() && moves < 64) {
-    NullBoardView quiet;
-    InstantHost instant;
-    SilentSound silent;
-    BoardModel copy(quiet, instant);
-    copy.Board = game_->board().Board;
-    copy.ShowMoves = true;
-    Opponents thinker(copy, silent);
-    copy.ScanMoves(1);
-    ASSERT_GT(copy.MoveCount, 0) << PositionText(copy.Board);
-    thinker.BestMoveMode = true;
-    thinker.CpuMove4(1);
-    const std::string block = thinker.EvaluationText;
-    const auto open = block.find('(', 17);
-    const int x = block[open + 1] - '0';
-    const int y = block[open + 3] - '0';
-    ClickSquare(x, y);
+    const Cells& position = game_->board().Board;
+    ASSERT_FALSE(LegalMoves(position, 1).empty()) << PositionText(position);
+    const Square square = LookAheadOpponent().Choose(position, 1).square;
+    ClickSquare(square.x, square.y);
     ++moves;
   }
   EXPECT_FALSE(InMatch());

@@ -39,20 +39,20 @@ class RecordingStoryScreen final : public StoryScreen {
 };
 
 // A match screen that writes down what it is asked to do: "turn:2:カビ隊長思考中・・・",
-// "cursor:163,164", "cursor:off", "pass:on", "pass:at:256,200", "pass:off", "win:on",
-// "win:top:150", "win:left:150", "win:off", "gameover".
+// "cursor:2,2" (column, row), "cursor:off", "pass:on" (out of view), "pass:seen", "pass:off",
+// "win:on", "win:off", "gameover".
 class RecordingMatchScreen final : public MatchScreen {
  public:
   explicit RecordingMatchScreen(std::vector<std::string>& log) : log_(log) {}
 
   void ShowTurn(Int colour, std::string_view caption) override;
-  void ShowCursorAt(int left, int top) override;
+  void ShowCursorOn(Square square) override;
   void HideCursor() override;
-  void SetPassPictureVisible(bool visible) override;
-  void MovePassPicture(int top, int left) override;
-  void SetWinPictureVisible(bool visible) override;
-  void SetWinPictureTop(int top) override;
-  void SetWinPictureLeft(int left) override;
+  void ShowPassNoticeOutOfView() override;
+  void MovePassNoticeIntoView() override;
+  void HidePassNotice() override;
+  void ShowWinPicture() override;
+  void HideWinPicture() override;
   void ShowGameOver() override;
 
   std::string turn_line;
