@@ -2,13 +2,12 @@
 #include <QApplication>
 #include <memory>
 
-#include "game/game.h"
 #include "input/command_delivery.h"
 #include "input/controller_table.h"
 #include "platform/application.h"
 #include "platform/desktop_host.h"
 #include "platform/game_controllers.h"
-#include "screens/main_window.h"
+#include "screens/game_in_window.h"
 #include "screens/title_window.h"
 #include "sound/game_sound.h"
 
@@ -26,16 +25,9 @@ int main(int argc, char** argv) {
   controllers.Start();
   // The main window and the game live from the story choice to the end of the program, which
   // ends them with the process; they are never closed or destroyed before.
-  std::unique_ptr<pikarin::MainWindow> main_window;
-  std::unique_ptr<pikarin::Game> game;
+  std::unique_ptr<pikarin::GameInWindow> game;
   auto* title = new pikarin::TitleWindow(
-      [&] {
-        main_window = std::make_unique<pikarin::MainWindow>(sound);
-        game = std::make_unique<pikarin::Game>(main_window->screens(), host, sound);
-        main_window->Load(*game);
-        main_window->show();
-      },
-      sound);
+      [&] { game = std::make_unique<pikarin::GameInWindow>(host, sound); }, sound);
   title->show();
   return QApplication::exec();
 }

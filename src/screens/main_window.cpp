@@ -150,9 +150,8 @@ void MainWindow::BuildControls() {
   voice_ = new Voice(this);
 
   // Built from the back to the front: each control lies over those made before it.
-  board_image_ = new BoardImage(c, QRect(0, 0, Px(9000), Px(9000)), [this](QPointF at) {
-    if (game_ != nullptr) game_->match().PointAt(SquareAt(at));
-  });
+  board_image_ = new BoardImage(c, QRect(0, 0, Px(9000), Px(9000)),
+                                [this](QPointF at) { game_->PointAt(SquareAt(at)); });
   const QColor dark_green(0, 64, 0);
   new ShapeControl(c, QRect(Px(240), Px(7680), Px(8655), Px(975)),
                    ShapeControl::Kind::RoundedRectangle, dark_green, dark_green, 3);
@@ -169,12 +168,11 @@ void MainWindow::BuildControls() {
   cursor_ = new CursorImage(
       c,
       [this](int button) {
-        if (game_ == nullptr) return;
-        if (button == 1) game_->match().ClickCursor();
-        if (button == 2) game_->match().ShowHint();
+        if (button == 1) game_->ClickCursor();
+        if (button == 2) game_->HoldHint();
       },
       [this](int button) {
-        if (game_ != nullptr && button == 2) game_->match().HideHint();
+        if (button == 2) game_->ReleaseHint();
       });
   cursor_->hide();
 
@@ -263,16 +261,14 @@ void MainWindow::BuildControls() {
   caption_->setText(QString::fromUtf8(Story::kPrologueCaption.data(),
                                       static_cast<int>(Story::kPrologueCaption.size())));
   caption_->setAccessibleName(caption_->text());
-  caption_->SetCommand([this] {
-    if (game_ != nullptr) game_->story().Advance();
-  });
+  caption_->SetCommand([this] { game_->AdvanceStory(); });
   stage_dot_ = new ClickableLabel(QStringLiteral("."), story_screen_);
   stage_dot_->setGeometry(Px(120), Px(120), Px(135), Px(180));
   QPalette dot = stage_dot_->palette();
   dot.setColor(QPalette::WindowText, Qt::black);
   stage_dot_->setPalette(dot);
   stage_dot_->SetCommand([this] {
-    StageSelectWindow stage_select(game_->story(), this);
+    StageSelectWindow stage_select(*game_, this);
     stage_select.exec();
   });
 
@@ -287,9 +283,7 @@ void MainWindow::BuildControls() {
   caption_pointers_ = {PictureCursor(Picture("caption_pointer_1.svg"), bar),
                        PictureCursor(Picture("caption_pointer_2.svg"), bar)};
   caption_pointer_timer_.setInterval(500);
-  connect(&caption_pointer_timer_, &QTimer::timeout, this, [this] {
-    if (game_ != nullptr) game_->story().CaptionPointerTick();
-  });
+  connect(&caption_pointer_timer_, &QTimer::timeout, this, [this] { game_->TickCaptionPointer(); });
 }
 
 GameScreens MainWindow::screens() {
@@ -363,7 +357,7 @@ void MainWindow::UnloadEvaluationWindow() {
 }
 
 void MainWindow::OpenWaitWindow(bool from_keys) {
-  WaitWindow wait_window(game_->globals(), this);
+  WaitWindow wait_window(*game_, this);
   if (from_keys) wait_window.FocusCurrentChoice();
   wait_window.exec();
   ReturnScreenReaderFocus();
@@ -379,9 +373,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
   if (const auto command = input::CommandOfKeyEvent(*event); command && TakeCommand(*command)) {
     return;
   }
-  // Without a game every key is left to the widget; with one, the keys the game does not
-  // take are dropped here.
-  if (game_ == nullptr) QWidget::keyPressEvent(event);
+  // The keys the game does not take are dropped here.
 }
 
 void MainWindow::keyReleaseEvent(QKeyEvent* event) {
@@ -392,13 +384,12 @@ void MainWindow::keyReleaseEvent(QKeyEvent* event) {
 }
 
 bool MainWindow::TakeCommand(input::CommandEvent event) {
-  if (game_ == nullptr) return false;
   if (event.ends()) {
     // Letting go of the hint hides it; nothing else acts on a release.
     if (event.command != input::Command::Hint || story_screen_->isVisible()) return false;
     hint_key_down_ = false;
     hint_released_.start();
-    game_->match().HideHint();
+    game_->ReleaseHint();
     return true;
   }
   if (event.command == input::Command::Cancel) {
@@ -414,34 +405,34 @@ bool MainWindow::TakeCommand(input::CommandEvent event) {
 void MainWindow::StoryCommand(input::CommandEvent event) {
   // As a click on the caption.
   if (event.command == input::Command::Confirm || event.command == input::Command::Right) {
-    game_->story().Advance();
+    game_->AdvanceStory();
   }
 }
 
 void MainWindow::MatchCommand(input::CommandEvent event) {
-  MatchFlow& match = game_->match();
+  Game& game = *game_;
   switch (event.command) {
     case input::Command::Left:
-      match.MoveCursorBy(-1, 0);
+      game.MoveCursorBy(-1, 0);
       break;
     case input::Command::Right:
-      match.MoveCursorBy(1, 0);
+      game.MoveCursorBy(1, 0);
       break;
     case input::Command::Up:
-      match.MoveCursorBy(0, -1);
+      game.MoveCursorBy(0, -1);
       break;
     case input::Command::Down:
-      match.MoveCursorBy(0, 1);
+      game.MoveCursorBy(0, 1);
       break;
     case input::Command::Home:
-      match.MoveCursorTo({1, 1});
+      game.MoveCursorTo({1, 1});
       break;
     case input::Command::Confirm:
       // As a left click on the cursor, which is only there to click while it is on the board.
-      if (match.Cursor()) PlayCursorSquare();
+      if (game.Cursor()) PlayCursorSquare();
       break;
     case input::Command::Hint:
-      match.ShowHint();  // while the key or button is held
+      game.HoldHint();  // while the key or button is held
       SayHintSquaresOnce();
       break;
     case input::Command::WaitWindow:
@@ -457,15 +448,14 @@ void MainWindow::MatchCommand(input::CommandEvent event) {
 }
 
 void MainWindow::PlayCursorSquare() {
-  MatchFlow& match = game_->match();
-  const BoardModel& board = game_->board();
-  const bool could_play = !board.Busy && !board.MatchOver;
-  const Square square = *match.Cursor();
-  const bool empty_before = board.Board[square] == kEmpty;
-  match.ClickCursor();
+  Game& game = *game_;
+  const bool could_play = game.TakesMoves();
+  const Square square = *game.Cursor();
+  const bool empty_before = game.Position()[square] == kEmpty;
+  game.ClickCursor();
   // Seen, a square where the hero cannot play takes nothing and says nothing; a blind player
   // is told (the mouse stays as it was: it is not how a blind player plays).
-  if (could_play && !(empty_before && board.Board[square] != kEmpty)) SayNotPlayable();
+  if (could_play && !(empty_before && game.Position()[square] != kEmpty)) SayNotPlayable();
 }
 
 void MainWindow::changeEvent(QEvent* event) {
@@ -558,7 +548,7 @@ void MainWindow::DescribeForScreenReaders() {
   board_image_->square_name = [this](int x, int y) {
     const QString square = QChar(u'A' + x - 1) + QString::number(y);
     if (game_ == nullptr) return square;
-    const Int cell = game_->board().Board(x, y);
+    const Int cell = game_->Position()(x, y);
     const QString on = cell == kPlayer ? QStringLiteral("ぴかりん")
                        : cell == kCpu  ? opponent_name_->text()
                                        : QStringLiteral("空き");
@@ -566,7 +556,7 @@ void MainWindow::DescribeForScreenReaders() {
   };
   board_image_->cursor_square = [this]() -> std::optional<QPoint> {
     if (game_ == nullptr || !cursor_->isVisible()) return std::nullopt;
-    const std::optional<Square> square = game_->match().Cursor();
+    const std::optional<Square> square = game_->Cursor();
     if (!square) return std::nullopt;
     return QPoint(square->x, square->y);
   };

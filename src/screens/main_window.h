@@ -34,7 +34,8 @@ class MainWindow : public QWidget, public input::CommandTaker {
   GameScreens screens();
 
   // The window's opening: lays the story screen out over the board and prepares `game`, which
-  // the window shows from now on.
+  // the window shows from now on. GameInWindow calls it before the window is first shown, so
+  // every handler of the window has its game.
   void Load(Game& game);
   // The quit confirmation; true when the player chose to stay.
   bool ConfirmQuit();
@@ -90,7 +91,7 @@ class MainWindow : public QWidget, public input::CommandTaker {
   void changeEvent(QEvent* event) override;
 
  private:
-  // The adapters through which the game draws (main_window_screens.cpp).
+  // The adapters through which the game draws (main_window_displays.cpp).
   class BoardDisplay;
   class MatchDisplay;
   class StoryDisplay;
@@ -141,7 +142,7 @@ class MainWindow : public QWidget, public input::CommandTaker {
   void DescribeForScreenReaders();
 
   Sound& sound_;
-  Game* game_ = nullptr;
+  Game* game_ = nullptr;  // set by Load, before any event reaches the window
   std::unique_ptr<BoardDisplay> board_display_;
   std::unique_ptr<MatchDisplay> match_display_;
   std::unique_ptr<StoryDisplay> story_display_;

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "board/types.h"
+#include "game/game.h"
 #include "screens/wait_window.h"
-#include "story/story.h"
 
 namespace pikarin {
 
@@ -15,7 +15,7 @@ namespace pikarin {
 // each time, so the field starts at "1".
 class StageSelectWindow : public SizableDialog {
  public:
-  explicit StageSelectWindow(Story& story, QWidget* parent = nullptr);
+  explicit StageSelectWindow(Game& game, QWidget* parent = nullptr);
 
   // Its OK button: a whole number from -32768 to 32767 (spaces around it allowed) goes to
   // the story step and the window closes; anything else beeps, selects the field's text and stays.
@@ -28,7 +28,7 @@ class StageSelectWindow : public SizableDialog {
   static std::optional<Int> StepOf(const QString& text);
 
  private:
-  Story& story_;
+  Game& game_;
   QLineEdit* step_field_;
   QPushButton* ok_button_;
 };

@@ -5,8 +5,8 @@
 #include <QFont>
 #include <QSize>
 
+#include "game/game.h"
 #include "input/commands.h"
-#include "match/game_globals.h"
 #include "screens/controls.h"
 
 namespace pikarin {
@@ -56,7 +56,7 @@ void SetWrappedText(QLabel* label, const QString& text);
 class WaitWindow : public SizableDialog, public input::CommandTaker {
  public:
   // Centred over `main_window` when given, else on the screen.
-  explicit WaitWindow(GameGlobals& globals, QWidget* main_window = nullptr);
+  explicit WaitWindow(Game& game, QWidget* main_window = nullptr);
 
   // Idle passes of each choice.
   static constexpr std::int32_t kFast = 0;
@@ -82,7 +82,7 @@ class WaitWindow : public SizableDialog, public input::CommandTaker {
  private:
   void Choose(std::int32_t wait_count);
 
-  GameGlobals& globals_;
+  Game& game_;
   QLabel* title_;
   ClickableLabel* fast_;
   ClickableLabel* normal_;

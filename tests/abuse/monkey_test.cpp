@@ -45,8 +45,8 @@
 #include "platform/message_box.h"
 #include "platform/program_end.h"
 #include "screens/about_window.h"
+#include "screens/game_in_window.h"
 #include "screens/game_over_window.h"
-#include "screens/main_window.h"
 #include "screens/stage_select_window.h"
 #include "screens/title_window.h"
 #include "screens/wait_window.h"
@@ -233,18 +233,18 @@ class Driver {
       Fail("the game's windows are gone, but the program never ended");
     }
     // Nothing of the game is on the stack any more: the windows can go.
-    main_window_.reset();
-    game_.reset();
+    main_window_ = nullptr;
+    game_ = nullptr;
+    opened_.reset();
     if (title_ != nullptr) delete title_.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
   }
 
   void OpenMainWindow() {
-    main_window_ = std::make_unique<MainWindow>(sound_);
-    game_ = std::make_unique<Game>(main_window_->screens(), host_, sound_);
-    main_window_->Load(*game_);
-    main_window_->show();
+    opened_ = std::make_unique<GameInWindow>(host_, sound_);
+    main_window_ = &opened_->window();
+    game_ = &opened_->game();
     shadow_ = GridOf(game_->board());
     if (shadow_ != Opening()) Fail("the main window did not load with the opening position");
     move_ = {};
@@ -418,10 +418,9 @@ class Driver {
     if (target == nullptr) {
       // Its window went away; a held button is still let go somewhere, as on a desktop.
       if (event.kind != Event::Kind::Release || !(buttons_ & event.button)) return;
-      target = modal != nullptr
-                   ? modal
-                   : (main_window_ != nullptr ? static_cast<QWidget*>(main_window_.get())
-                                              : title_.data());
+      target = modal != nullptr ? modal
+                                : (main_window_ != nullptr ? static_cast<QWidget*>(main_window_)
+                                                           : title_.data());
       if (target == nullptr) return;
     }
     ++stats_.events;
@@ -472,7 +471,7 @@ class Driver {
           if (title->curtain_timer().isActive()) title->Tick();
         } else if (auto* game_over = dynamic_cast<GameOverWindow*>(target); game_over != nullptr) {
           if (game_over->ticks() < 11) game_over->Tick();
-        } else if (main_window_ != nullptr && target == main_window_.get()) {
+        } else if (main_window_ != nullptr && target == main_window_) {
           game_->story().CaptionPointerTick();
         }
         break;
@@ -507,7 +506,7 @@ class Driver {
   }
 
   std::string WindowName(QWidget* window) const {
-    if (window == main_window_.get()) return "MainWindow";
+    if (window == main_window_) return "MainWindow";
     if (dynamic_cast<WaitWindow*>(window) != nullptr) return "WaitWindow";
     if (dynamic_cast<TitleWindow*>(window) != nullptr) return "TitleWindow";
     if (dynamic_cast<GameOverWindow*>(window) != nullptr) return "GameOverWindow";
@@ -589,7 +588,7 @@ class Driver {
       for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
         if (!(buttons_ & b)) continue;
         QWidget* window = modal != nullptr ? modal
-                          : main_window_   ? static_cast<QWidget*>(main_window_.get())
+                          : main_window_   ? static_cast<QWidget*>(main_window_)
                                            : title_.data();
         if (window == nullptr) break;
         Add(Event::Kind::Release, window, PointIn(window), "release held " + Name(b), b);
@@ -653,7 +652,7 @@ class Driver {
   }
 
   void PlanStory() {
-    MainWindow* form = main_window_.get();
+    MainWindow* form = main_window_;
     switch (Weighted({40, 14, 2, 6, 2, 2})) {
       case 0:
         ClickWidget(form->caption(), "story caption");
@@ -679,7 +678,7 @@ class Driver {
 
   // A square of the board: mostly one the side to move may play, so matches move on.
   void PlanSquare(Qt::MouseButton button) {
-    MainWindow* form = main_window_.get();
+    MainWindow* form = main_window_;
     const Grid g = GridOf(game_->board());
     const auto legal = LegalSquares(g, game_->board().Turn);
     int x = Uniform(1, 8);
@@ -692,7 +691,7 @@ class Driver {
   }
 
   void PlanMatch() {
-    MainWindow* form = main_window_.get();
+    MainWindow* form = main_window_;
     switch (Weighted({50, 6, 4, 3, 2, 2, 3, 4, 5, 4, 3, 1})) {
       case 0:
         PlanSquare(Qt::LeftButton);
@@ -1049,8 +1048,9 @@ class Driver {
 
   platform::DesktopHost host_;
   GameSound sound_;
-  std::unique_ptr<MainWindow> main_window_;
-  std::unique_ptr<Game> game_;
+  std::unique_ptr<GameInWindow> opened_;
+  MainWindow* main_window_ = nullptr;
+  Game* game_ = nullptr;
   QPointer<TitleWindow> title_;
 
   QTimer timer_;

@@ -167,10 +167,9 @@ GameRun::GameRun()
   platform::RegisterFontSubstitutions();
   title_ = new TitleWindow(
       [this] {
-        main_window_ = std::make_unique<MainWindow>(sound_);
-        game_ = std::make_unique<Game>(main_window_->screens(), host_, sound_);
-        main_window_->Load(*game_);
-        main_window_->show();
+        opened_ = std::make_unique<GameInWindow>(host_, sound_);
+        main_window_ = &opened_->window();
+        game_ = &opened_->game();
       },
       sound_);
   title_->show();
@@ -178,8 +177,9 @@ GameRun::GameRun()
 }
 
 GameRun::~GameRun() {
-  main_window_.reset();
-  game_.reset();
+  main_window_ = nullptr;
+  game_ = nullptr;
+  opened_.reset();
   // The title deletes itself later once the story is chosen; if not, it is still ours.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   delete title_.data();

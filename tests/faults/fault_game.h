@@ -13,7 +13,7 @@
 #include "platform/event_loop.h"
 #include "platform/message_box.h"
 #include "platform/program_end.h"
-#include "screens/main_window.h"
+#include "screens/game_in_window.h"
 #include "screens/title_window.h"
 #include "sound/game_sound.h"
 
@@ -64,7 +64,7 @@ class GameRun {
   GameRun& operator=(const GameRun&) = delete;
 
   TitleWindow* title() const { return title_.data(); }
-  MainWindow* main_window() const { return main_window_.get(); }
+  MainWindow* main_window() const { return main_window_; }
 
   // Runs the curtains' timer until they are out of the way.
   void OpenCurtains();
@@ -93,8 +93,9 @@ class GameRun {
   platform::DesktopHost host_;
   GameSound sound_;
   QPointer<TitleWindow> title_;
-  std::unique_ptr<MainWindow> main_window_;
-  std::unique_ptr<Game> game_;
+  std::unique_ptr<GameInWindow> opened_;
+  MainWindow* main_window_ = nullptr;
+  Game* game_ = nullptr;
 };
 
 // The names of every file under `dir`, relative to it ("tou.wav", "pictures/board.svg").

@@ -44,16 +44,14 @@ GameTest::GameTest()
         }
       }) {
   platform::RegisterFontSubstitutions();
-  window_ = std::make_unique<MainWindow>(sound_);
-  game_ = std::make_unique<Game>(window_->screens(), host_, sound_);
-  window_->Load(*game_);
-  window_->show();
+  opened_ = std::make_unique<GameInWindow>(host_, sound_);
+  window_ = &opened_->window();
+  game_ = &opened_->game();
   platform::Yield();
 }
 
 GameTest::~GameTest() {
-  window_.reset();
-  game_.reset();
+  opened_.reset();
 }
 
 void GameTest::ClickSquare(int x, int y, Qt::MouseButton button) {

@@ -12,7 +12,7 @@
 #include "platform/event_loop.h"
 #include "platform/message_box.h"
 #include "platform/program_end.h"
-#include "screens/main_window.h"
+#include "screens/game_in_window.h"
 #include "sound/game_sound.h"
 #include "sound/sound_log.h"
 
@@ -60,8 +60,9 @@ class GameTest : public ::testing::Test {
   platform::ScopedEndHook end_hook_;
   platform::DesktopHost host_;
   GameSound sound_;
-  std::unique_ptr<MainWindow> window_;
-  std::unique_ptr<Game> game_;
+  std::unique_ptr<GameInWindow> opened_;
+  MainWindow* window_ = nullptr;
+  Game* game_ = nullptr;
   // The values the game's windows share.
   GameGlobals& globals() { return game_->globals(); }
 };

@@ -15,7 +15,7 @@ namespace {
 class KeyboardTest : public GameTest {
  protected:
   void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(window_.get(), static_cast<Qt::Key>(key), modifiers);
+    QTest::keyClick(window_, static_cast<Qt::Key>(key), modifiers);
   }
   // The square under the cursor, or (0, 0) while it is hidden.
   std::pair<int, int> CursorSquare() const {
@@ -106,17 +106,17 @@ TEST_F(KeyboardTest, ReturnOnAnIllegalSquareOrAHiddenCursorPlaysNothing) {
 
 TEST_F(KeyboardTest, HoldingHShowsTheHint) {
   RunStep(8);
-  QTest::keyPress(window_.get(), Qt::Key_H);
+  QTest::keyPress(window_, Qt::Key_H);
   // The key repeats while held; that changes nothing.
   QKeyEvent repeat(QEvent::KeyPress, Qt::Key_H, Qt::NoModifier, QStringLiteral("h"), true);
-  QApplication::sendEvent(window_.get(), &repeat);
+  QApplication::sendEvent(window_, &repeat);
   int hints = 0;
   for (int piece = 0; piece < 64; ++piece) {
     hints += window_->piece_image(piece)->isVisibleTo(window_->client()) &&
              window_->piece_image(piece)->picture() == Picture("hint_disc.svg");
   }
   EXPECT_EQ(hints, 4);
-  QTest::keyRelease(window_.get(), Qt::Key_H);
+  QTest::keyRelease(window_, Qt::Key_H);
   int visible = 0;
   for (int piece = 0; piece < 64; ++piece) {
     visible += window_->piece_image(piece)->isVisibleTo(window_->client());

@@ -25,7 +25,7 @@ TEST_F(StageSelectTest, OpensWithOneAndTakesWholeNumbersAsTheNextStep) {
   };
   for (const Case& c : cases) {
     story().story_step = 5;
-    StageSelectWindow stage_select(story(), &main_window_);
+    StageSelectWindow stage_select(game_, &main_window_);
     stage_select.show();
     EXPECT_EQ(stage_select.step_field()->text(), QStringLiteral("1"));
     stage_select.step_field()->setText(QString::fromUtf8(c.text));
@@ -40,7 +40,7 @@ TEST_F(StageSelectTest, OpensWithOneAndTakesWholeNumbersAsTheNextStep) {
 // The field has the keyboard from the start; Return there is the OK button.
 TEST_F(StageSelectTest, TheFieldHasTheKeyboardAndReturnConfirms) {
   story().story_step = 5;
-  StageSelectWindow stage_select(story(), &main_window_);
+  StageSelectWindow stage_select(game_, &main_window_);
   stage_select.show();
   stage_select.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&stage_select));
@@ -59,7 +59,7 @@ TEST_F(StageSelectTest, RefusesAnythingElseWithABeepAndTheTextSelected) {
   };
   for (const char* text : refused) {
     story().story_step = 5;
-    StageSelectWindow stage_select(story(), &main_window_);
+    StageSelectWindow stage_select(game_, &main_window_);
     stage_select.show();
     const int beeps = beeps_.Count();
     stage_select.step_field()->setText(QString::fromUtf8(text));
@@ -76,7 +76,7 @@ TEST_F(StageSelectTest, RefusesAnythingElseWithABeepAndTheTextSelected) {
 
 TEST_F(StageSelectTest, AfterARefusalTypingReplacesTheTextAndEnterTakesIt) {
   story().story_step = 5;
-  StageSelectWindow stage_select(story(), &main_window_);
+  StageSelectWindow stage_select(game_, &main_window_);
   bool checked = false;
   QTimer::singleShot(0, [&] {
     QLineEdit* field = stage_select.step_field();
@@ -95,7 +95,7 @@ TEST_F(StageSelectTest, AfterARefusalTypingReplacesTheTextAndEnterTakesIt) {
 
 TEST_F(StageSelectTest, OnlyTheButtonClosesTheWindow) {
   story().story_step = 5;
-  StageSelectWindow stage_select(story(), &main_window_);
+  StageSelectWindow stage_select(game_, &main_window_);
   stage_select.show();
   QTest::keyClick(&stage_select, Qt::Key_Escape);
   EXPECT_FALSE(stage_select.close());

@@ -27,7 +27,7 @@ TEST_F(WaitWindowTest, EachChoiceSetsTheWaitAndClosesTheWindow) {
   };
   for (const Case& c : cases) {
     globals_.WaitCount = 12345;
-    WaitWindow wait_window(globals_, &main_window_);
+    WaitWindow wait_window(game_, &main_window_);
     wait_window.show();
     ClickableLabel* label = (wait_window.*c.label)();
     EXPECT_EQ(label->text(), QString::fromUtf8(c.caption));
@@ -57,7 +57,7 @@ TEST_F(WaitWindowTest, KeysChooseTheWait) {
   };
   for (const Case& c : cases) {
     globals_.WaitCount = 12345;
-    WaitWindow wait_window(globals_, &main_window_);
+    WaitWindow wait_window(game_, &main_window_);
     wait_window.show();
     wait_window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&wait_window));
@@ -75,7 +75,7 @@ TEST_F(WaitWindowTest, KeysChooseTheWait) {
 
 TEST_F(WaitWindowTest, ReturnWithoutAKeyboardChoiceChoosesNothing) {
   globals_.WaitCount = 12345;
-  WaitWindow wait_window(globals_, &main_window_);
+  WaitWindow wait_window(game_, &main_window_);
   wait_window.show();
   wait_window.fast_label()->setFocus(Qt::ActiveWindowFocusReason);
   QTest::keyClick(wait_window.fast_label(), Qt::Key_Return);
@@ -85,7 +85,7 @@ TEST_F(WaitWindowTest, ReturnWithoutAKeyboardChoiceChoosesNothing) {
 
 TEST_F(WaitWindowTest, AModalOpeningWaitsForTheChoice) {
   globals_.WaitCount = 100000;
-  WaitWindow wait_window(globals_, &main_window_);
+  WaitWindow wait_window(game_, &main_window_);
   bool answered = false;
   QTimer::singleShot(0, [&] {
     answered = QApplication::activeModalWidget() == &wait_window;
@@ -98,7 +98,7 @@ TEST_F(WaitWindowTest, AModalOpeningWaitsForTheChoice) {
 
 TEST_F(WaitWindowTest, OnlyAChoiceClosesTheWindow) {
   globals_.WaitCount = 100000;
-  WaitWindow wait_window(globals_, &main_window_);
+  WaitWindow wait_window(game_, &main_window_);
   wait_window.show();
   Click(wait_window.title_label());
   QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -109,7 +109,7 @@ TEST_F(WaitWindowTest, OnlyAChoiceClosesTheWindow) {
 }
 
 TEST_F(WaitWindowTest, LaysOutTheChoicesOnLightBlueCentredOverTheMainWindow) {
-  WaitWindow wait_window(globals_, &main_window_);
+  WaitWindow wait_window(game_, &main_window_);
   EXPECT_EQ(wait_window.size(), QSize(312, 82));
   const QPoint off = wait_window.frameGeometry().center() - main_window_.frameGeometry().center();
   EXPECT_LE(std::abs(off.x()), 1);

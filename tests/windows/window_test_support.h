@@ -5,7 +5,6 @@
 #include <QPoint>
 #include <QWidget>
 
-#include "match/game_globals.h"
 #include "platform/assets.h"
 #include "platform/message_box.h"
 #include "screens/main_window.h"
@@ -36,6 +35,7 @@ class WindowTest : public ::testing::Test {
   platform::ScopedBeepCounter beeps_;
   DesktopGame desktop_;
   MainWindow& main_window_ = desktop_.window;
+  Game& game_ = desktop_.game;
   GameGlobals& globals_ = desktop_.game.globals();
 };
 
