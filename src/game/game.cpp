@@ -7,14 +7,14 @@ namespace pikarin {
 Game::Game(GameScreens screens, Host& host, Sound& sound)
     : sound_(sound),
       board_(screens.board, host),
-      match_(board_, globals_, evaluation_, screens.match, host, sound),
-      story_(board_, globals_, screens.story, host, sound) {
+      match_(board_, settings_, evaluation_, screens.match, host, sound),
+      story_(board_, settings_, screens.story, host, sound) {
   // A won match goes on with the story, as a click on the caption would.
   match_.SetNextStoryStep([this] { story_.Advance(); });
 }
 
 void Game::Load() {
-  globals_.WaitCount = 100000;
+  settings_.WaitCount = 100000;
   board_.NewBoard();
   sound_.LoadMusic("spain.mid");
 }

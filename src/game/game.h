@@ -5,10 +5,10 @@
 
 #include "board/board_model.h"
 #include "board/board_view.h"
+#include "board/match_settings.h"
 #include "host/host.h"
 #include "host/sound.h"
 #include "match/evaluation_log.h"
-#include "match/game_globals.h"
 #include "match/match_flow.h"
 #include "match/match_screen.h"
 #include "story/story.h"
@@ -54,7 +54,7 @@ class Game {
   // The stage select: the next click on the caption runs `step`.
   void JumpToStoryStep(Int step) { story_.story_step = step; }
   // The wait before each of the computer's moves (the wait setting's three values).
-  void ChooseWait(std::int32_t wait_count) { globals_.WaitCount = wait_count; }
+  void ChooseWait(std::int32_t wait_count) { settings_.WaitCount = wait_count; }
   // The hidden best-move command: the final opponent rates the moves of the side to move and
   // writes its evaluation block, playing nothing. Not while a turn runs.
   void RateOwnMoves();
@@ -71,7 +71,7 @@ class Game {
   bool TakesMoves() const { return !board_.Busy && !board_.MatchOver; }
   std::optional<Square> Cursor() const { return match_.Cursor(); }
   Square NextCursorSquare() const { return match_.NextCursorSquare(); }
-  std::int32_t WaitCount() const { return globals_.WaitCount; }
+  std::int32_t WaitCount() const { return settings_.WaitCount; }
   Int StoryStep() const { return story_.story_step; }
   // The evaluation window's text, which every rating of the final opponent adds to.
   EvaluationLog& evaluation() { return evaluation_; }
@@ -81,11 +81,11 @@ class Game {
   const BoardModel& board() const { return board_; }
   MatchFlow& match() { return match_; }
   Story& story() { return story_; }
-  GameGlobals& globals() { return globals_; }
+  MatchSettings& settings() { return settings_; }
 
  private:
   Sound& sound_;
-  GameGlobals globals_;
+  MatchSettings settings_;
   EvaluationLog evaluation_;
   BoardModel board_;
   MatchFlow match_;

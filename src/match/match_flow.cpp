@@ -92,7 +92,7 @@ void MatchFlow::PlayerMove(Square square) {
       passed = false;
       board_.Busy = false;
       return;
-    } else if (OpponentOfMatch(globals_.Stage) == nullptr) {
+    } else if (OpponentOfMatch(settings_.Stage) == nullptr) {
       // No computer side (the command-line tools): the other side moves as the player does.
       board_.Busy = false;
       return;
@@ -105,13 +105,13 @@ void MatchFlow::PlayerMove(Square square) {
 }
 
 bool MatchFlow::ComputerTurns() {
-  const Opponent& opponent = *OpponentOfMatch(globals_.Stage);
+  const Opponent& opponent = *OpponentOfMatch(settings_.Stage);
   for (;;) {
     const Int colour = board_.Turn;
     screen_.ShowTurn(kCpu, board_.EnemyName + std::string(kThinking));
     // The length is fixed when the wait starts: a new setting chosen during it counts from the
     // next reply on.
-    const std::int32_t wait = globals_.WaitCount;
+    const std::int32_t wait = settings_.WaitCount;
     for (std::int32_t k = 0; k <= wait; ++k) host_.IdlePass();
 
     const Choice choice = opponent.Choose(board_.Board, colour);

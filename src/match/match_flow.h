@@ -7,11 +7,11 @@
 #include <utility>
 
 #include "board/board_model.h"
+#include "board/match_settings.h"
 #include "board/position.h"
 #include "host/host.h"
 #include "host/sound.h"
 #include "match/evaluation_log.h"
-#include "match/game_globals.h"
 #include "match/match_screen.h"
 
 namespace pikarin {
@@ -21,10 +21,10 @@ namespace pikarin {
 // way (the pass notice), and the end of the match.
 class MatchFlow {
  public:
-  MatchFlow(BoardModel& board, GameGlobals& globals, EvaluationLog& evaluation, MatchScreen& screen,
-            Host& host, Sound& sound)
+  MatchFlow(BoardModel& board, MatchSettings& settings, EvaluationLog& evaluation,
+            MatchScreen& screen, Host& host, Sound& sound)
       : board_(board),
-        globals_(globals),
+        settings_(settings),
         evaluation_(evaluation),
         screen_(screen),
         host_(host),
@@ -76,7 +76,7 @@ class MatchFlow {
   void EndOfMatch();
 
   BoardModel& board_;
-  GameGlobals& globals_;
+  MatchSettings& settings_;
   EvaluationLog& evaluation_;
   MatchScreen& screen_;
   Host& host_;

@@ -515,7 +515,7 @@ void MainWindow::SetCaption(std::string_view caption) {
 }
 
 void MainWindow::PlaceCaption() {
-  // The longest captions wrap to three lines, which the 81-pixel design height would cut off:
+  // The longest captions wrap to three lines, which the caption's usual 81 pixels would cut off:
   // such a caption's box grows to hold them and moves up until it ends at the window's bottom
   // edge, still below the 483-pixel pictures. The box is all that takes clicks.
   const int width = Px(8175);

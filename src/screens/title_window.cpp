@@ -104,7 +104,7 @@ TitleWindow::TitleWindow(std::function<void()> open_main_window, Sound& sound, Q
     move(area.center() - QPoint(width() / 2, height() / 2));
   }
 
-  // The Load event.
+  // The window opens on the first menu.
   menu_level_ = 0;
   first_button_->TakePictureOf(*start_word_);
   second_button_->TakePictureOf(*end_word_);

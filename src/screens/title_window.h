@@ -19,8 +19,8 @@ class TitleImage;
 // picture and uncover two word buttons. The first menu offers start and end, start leads to the
 // second, which offers the story and the versus mode.
 //
-// Constructing it runs its Load event: the first menu is set up, the title music starts and
-// the curtains begin to open. Create it with new: choosing the story unloads it (it
+// Constructing it opens it: the first menu is set up, the title music starts and the curtains
+// begin to open. Create it with new: choosing the story unloads it (it
 // is hidden at once and deleted once control is back in the event loop), then calls
 // `open_main_window`, which must not touch the title window.
 class TitleWindow : public QWidget, public input::CommandTaker {

@@ -134,7 +134,7 @@ void Story::SetUpMatch(int match) {
   screen_.CopyMatchPictures(match);
   board_.EnemyName = std::string(kNames[static_cast<std::size_t>(match)]);
   board_.MatchOver = false;
-  globals_.Stage = static_cast<Int>(match);
+  settings_.Stage = static_cast<Int>(match);
   board_.NewBoard();
   // Matches 1 to 3 play whatever piece is loaded: the main window loaded "spain.mid".
   if (match == 4) sound_.LoadMusic("hajou.mid");

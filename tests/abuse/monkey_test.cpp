@@ -357,7 +357,7 @@ class Driver {
     last_idle_passes_ = idle;
     last_animation_frames_ = frames;
     if (in_idle_loop && game_ != nullptr &&
-        !Chance(1.0 / (1.0 + game_->globals().WaitCount / 50.0))) {
+        !Chance(1.0 / (1.0 + game_->settings().WaitCount / 50.0))) {
       return;
     }
     // Every placed or turned piece takes 48 frames: a few events land in each animation
@@ -485,8 +485,8 @@ class Driver {
     if (main_window_ != nullptr) {
       const BoardModel& b = game_->board();
       line << " [Busy " << b.Busy << " Turn " << b.Turn << " MatchOver " << b.MatchOver
-           << " story step " << game_->story().story_step << " Stage " << game_->globals().Stage
-           << " Wait " << game_->globals().WaitCount << ']';
+           << " story step " << game_->story().story_step << " Stage " << game_->settings().Stage
+           << " Wait " << game_->settings().WaitCount << ']';
     }
     log_.push_back(line.str());
     if (log_.size() > 60) log_.pop_front();

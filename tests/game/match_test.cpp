@@ -13,7 +13,7 @@ class Match : public ::testing::Test {
  protected:
   Match() {
     fake_.RunStep(8);
-    fake_.game.globals().WaitCount = 0;
+    fake_.game.settings().WaitCount = 0;
     fake_.ClearLog();
   }
   // The hero plays what the final opponent would play in his place.
@@ -53,7 +53,7 @@ TEST_F(Match, AWholeMatchAgainstTheCaptainLeadsToTheNextStep) {
 // A legal click: the move, the thinking line, the wait of WaitCount + 1 passes, the reply, and
 // the turn line back with the player.
 TEST_F(Match, LegalClickPlaysTheMoveThenTheReplyAfterTheWait) {
-  fake_.game.globals().WaitCount = 2;
+  fake_.game.settings().WaitCount = 2;
   fake_.Click(3, 4);
   EXPECT_EQ(fake_.Position(),
             "........\n........\n....2...\n..112...\n...12...\n........\n........\n........\n");
@@ -84,7 +84,7 @@ TEST_F(Match, ComputerPassesAndThePlayerMovesAgain) {
 
 // The player cannot move after the computer's: the computer moves again after a second wait.
 TEST_F(Match, PlayerPassesAndTheComputerMovesAgain) {
-  fake_.game.globals().WaitCount = 4;
+  fake_.game.settings().WaitCount = 4;
   fake_.SetPosition(
       ".1....2.\n.12.....\n2.....1.\n..2....2\n....22..\n2...2..1\n........\n.2..1...\n");
   fake_.Click(4, 2);
@@ -97,8 +97,8 @@ TEST_F(Match, PlayerPassesAndTheComputerMovesAgain) {
 
 // A new wait chosen while the computer waits counts from its next reply on.
 TEST_F(Match, TheWaitUnderWayKeepsItsLength) {
-  fake_.game.globals().WaitCount = 30;
-  fake_.host.on_idle = [&] { fake_.game.globals().WaitCount = 0; };
+  fake_.game.settings().WaitCount = 30;
+  fake_.host.on_idle = [&] { fake_.game.settings().WaitCount = 0; };
   fake_.Click(3, 4);
   EXPECT_EQ(fake_.host.idle_passes, 31);
 }

@@ -71,7 +71,7 @@ TEST_F(StorySteps, MatchSetUpInItsOrderWithTheFightPicture) {
                                                "sleep:1000",
                                                "fight:off"}));
   EXPECT_EQ(fake_.view.opponent_name, "カビ大王") << "the board was reset with the new name";
-  EXPECT_EQ(fake_.game.globals().Stage, 4);
+  EXPECT_EQ(fake_.game.settings().Stage, 4);
   EXPECT_EQ(board_.EnemyName, "カビ大王");
   EXPECT_FALSE(board_.MatchOver);
   EXPECT_EQ(PositionText(board_.Board),
@@ -84,7 +84,7 @@ TEST_F(StorySteps, FirstThreeMatchesPlayWhateverPieceIsLoaded) {
         std::tuple{17, 3, "謎の刺客"}}) {
     board_.MatchOver = true;
     Run(step);
-    EXPECT_EQ(fake_.game.globals().Stage, stage);
+    EXPECT_EQ(fake_.game.settings().Stage, stage);
     EXPECT_EQ(board_.EnemyName, name);
     EXPECT_FALSE(board_.MatchOver);
     EXPECT_EQ(fake_.With("music:"), (std::vector<std::string>{"music:play", "music:loop:-1"}))

@@ -174,7 +174,7 @@ class HiDpiMainWindow : public HiDpiTest {
   void StartMatch() {
     desktop_.game.story().story_step = 8;
     QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, InWindow(form_->caption()));
-    desktop_.game.globals().WaitCount = 0;
+    desktop_.game.settings().WaitCount = 0;
     platform::Yield();
   }
   QPoint InWindow(const QWidget* widget, QPoint at = {10, 10}) const {

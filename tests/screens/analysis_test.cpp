@@ -9,7 +9,7 @@ class AnalysisTest : public GameTest {
  protected:
   AnalysisTest() {
     RunStep(23);
-    globals().WaitCount = 0;
+    settings().WaitCount = 0;
     sounds_.Clear();
   }
   void ClickRightsNotice() { Click(window_->rights_notice(), {3, 3}); }

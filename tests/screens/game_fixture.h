@@ -64,7 +64,7 @@ class GameTest : public ::testing::Test {
   MainWindow* window_ = nullptr;
   Game* game_ = nullptr;
   // The values the game's windows share.
-  GameGlobals& globals() { return game_->globals(); }
+  MatchSettings& settings() { return game_->settings(); }
 };
 
 }  // namespace pikarin

@@ -19,8 +19,8 @@ TEST_F(GameTest, LoadShowsThePrologueOverTheOpeningPosition) {
   EXPECT_EQ(window_->shown_story_picture(), StoryPicture::CastleNight);
   EXPECT_EQ(window_->caption()->text(), QStringLiteral("ぷろろーぐ"));
   EXPECT_EQ(game_->story().story_step, 0);
-  EXPECT_EQ(globals().WaitCount, 100000);
-  EXPECT_EQ(globals().Stage, 0);
+  EXPECT_EQ(settings().WaitCount, 100000);
+  EXPECT_EQ(settings().Stage, 0);
   EXPECT_EQ(PositionText(game_->board().Board),
             "........\n........\n........\n...21...\n...12...\n........\n........\n........\n");
   int visible = 0;
@@ -95,7 +95,7 @@ TEST_F(GameTest, CommandsOpenTheirWindowsModally) {
   EXPECT_EQ(game_->story().story_step, 23);
   ClickCaption();
   EXPECT_TRUE(InMatch());
-  EXPECT_EQ(globals().Stage, 4);
+  EXPECT_EQ(settings().Stage, 4);
 
   AnswerNextModal([](QWidget* modal) {
     auto* wait_window = dynamic_cast<WaitWindow*>(modal);
@@ -103,7 +103,7 @@ TEST_F(GameTest, CommandsOpenTheirWindowsModally) {
     Click(wait_window->fast_label(), {5, 5});
   });
   Click(window_->wait_command(), {5, 5});
-  EXPECT_EQ(globals().WaitCount, 0);
+  EXPECT_EQ(settings().WaitCount, 0);
 
   AnswerNextModal([](QWidget* modal) {
     auto* about_window = dynamic_cast<AboutWindow*>(modal);

@@ -14,7 +14,7 @@ class MatchTest : public GameTest {
  protected:
   MatchTest() {
     RunStep(8);
-    globals().WaitCount = 0;
+    settings().WaitCount = 0;
     sounds_.Clear();
     clock_.Clear();
   }
@@ -35,7 +35,7 @@ TEST_F(MatchTest, IllegalClicksChangeNothing) {
 }
 
 TEST_F(MatchTest, LegalClickPlaysTheMoveAndTheReplyAfterTheWait) {
-  globals().WaitCount = 7;
+  settings().WaitCount = 7;
   ClickSquare(3, 4);
   // The player's piece and turned piece, then the captain's reply: the last of equals.
   EXPECT_EQ(Position(),
@@ -51,7 +51,7 @@ TEST_F(MatchTest, LegalClickPlaysTheMoveAndTheReplyAfterTheWait) {
 }
 
 TEST_F(MatchTest, ThinkingLineNamesTheOpponentDuringTheWait) {
-  globals().WaitCount = 50;
+  settings().WaitCount = 50;
   // Watch the turn line from inside the turn's yields.
   std::vector<QString> lines;
   QTimer watch;
@@ -90,7 +90,7 @@ TEST_F(MatchTest, ComputerPassesAndThePlayerMovesAgain) {
 // The player has no move after the computer's: pass notice, and the computer moves again after
 // a second wait.
 TEST_F(MatchTest, PlayerPassesAndTheComputerMovesAgain) {
-  globals().WaitCount = 4;
+  settings().WaitCount = 4;
   SetPosition({".1....2.", ".12.....", "2.....1.", "..2....2", "....22..", "2...2..1", "........",
                ".2..1..."});
   ClickSquare(4, 2);
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, MatchEnd,
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(MatchTest, WithoutAnOpponentEachClickPlaysTheSideToMove) {
-  globals().Stage = 0;
+  settings().Stage = 0;
   ClickSquare(3, 4);
   EXPECT_EQ(game_->board().Turn, 2);
   EXPECT_TRUE(sounds_.With("wave:sd").empty());
@@ -239,19 +239,19 @@ TEST_F(MatchTest, ReleasingTheHintHidesEveryDisc) {
 
 // A new wait chosen while the computer waits takes effect at its next reply.
 TEST_F(MatchTest, TheWaitUnderWayKeepsItsLength) {
-  globals().WaitCount = 30;
+  settings().WaitCount = 30;
   // The player picks 速 as soon as the computer starts to think.
   QTimer pick;
   pick.setInterval(0);
   QObject::connect(&pick, &QTimer::timeout, [&] {
     if (!TurnLine().startsWith(QStringLiteral("カビ隊長"))) return;
-    globals().WaitCount = 0;
+    settings().WaitCount = 0;
     pick.stop();
   });
   pick.start();
   ClickSquare(3, 4);
   EXPECT_EQ(clock_.IdlePasses(), 31);
-  EXPECT_EQ(globals().WaitCount, 0);
+  EXPECT_EQ(settings().WaitCount, 0);
 }
 
 // Clicks that arrive while the move is being animated are not new moves.

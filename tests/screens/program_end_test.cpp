@@ -41,7 +41,7 @@ void LoseAMatch() {
   DesktopGame desktop;
   desktop.game.story().story_step = 8;
   Click(desktop.window.caption(), {10, 10});
-  desktop.game.globals().WaitCount = 0;
+  desktop.game.settings().WaitCount = 0;
   BoardModel& board = desktop.game.board();
   board.Board = PositionFromRows({".21.....", "1.....2.", "........", "22......", "........",
                                   ".1.2.2.2", "2...2...", "......2."});

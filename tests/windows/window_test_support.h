@@ -36,7 +36,7 @@ class WindowTest : public ::testing::Test {
   DesktopGame desktop_;
   MainWindow& main_window_ = desktop_.window;
   Game& game_ = desktop_.game;
-  GameGlobals& globals_ = desktop_.game.globals();
+  MatchSettings& settings_ = desktop_.game.settings();
 };
 
 }  // namespace pikarin
