@@ -6,6 +6,7 @@
 #include "input/controller_table.h"
 #include "platform/application.h"
 #include "platform/desktop_host.h"
+#include "platform/dialogs.h"
 #include "platform/game_controllers.h"
 #include "screens/game_in_window.h"
 #include "screens/title_window.h"
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
 
   pikarin::platform::DesktopHost host;
   pikarin::GameSound sound;
+  pikarin::platform::DesktopDialogs dialogs;
+  const pikarin::Desktop desktop{host, sound, dialogs};
   // Game controllers give the same commands as the keys, to whichever window is in use. Without
   // a controller, or without SDL's support for them, the game is played as before.
   pikarin::input::PadCommands pad_commands(&pikarin::input::PostCommand);
@@ -27,7 +30,7 @@ int main(int argc, char** argv) {
   // ends them with the process; they are never closed or destroyed before.
   std::unique_ptr<pikarin::GameInWindow> game;
   auto* title = new pikarin::TitleWindow(
-      [&] { game = std::make_unique<pikarin::GameInWindow>(host, sound); }, sound);
+      [&] { game = std::make_unique<pikarin::GameInWindow>(desktop); }, desktop);
   title->show();
   return QApplication::exec();
 }

@@ -111,8 +111,7 @@ bool MatchFlow::ComputerTurns() {
     screen_.ShowTurn(kCpu, board_.EnemyName + std::string(kThinking));
     // The length is fixed when the wait starts: a new setting chosen during it counts from the
     // next reply on.
-    const std::int32_t wait = settings_.WaitCount;
-    for (std::int32_t k = 0; k <= wait; ++k) host_.IdlePass();
+    host_.ComputerWait(settings_.WaitCount);
 
     const Choice choice = opponent.Choose(board_.Board, colour);
     if (!choice.ratings.empty()) evaluation_.Write(choice.ratings);

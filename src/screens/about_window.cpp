@@ -125,8 +125,9 @@ void LinkLabel::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
 }
 
-AboutWindow::AboutWindow(QWidget* parent)
-    : SizableDialog(parent, QSize(9615, 7470), QGuiApplication::palette().color(QPalette::Window)) {
+AboutWindow::AboutWindow(platform::Dialogs& dialogs, QWidget* parent)
+    : SizableDialog(parent, QSize(9615, 7470), QGuiApplication::palette().color(QPalette::Window)),
+      dialogs_(dialogs) {
   QWidget* c = client();
   // Back to front: the frames, the plate and its pictures, then the lines over them.
   new Frame(c, QRect(Px(120), Px(120), Px(9375), Px(5535)), true, QColor(0, 192, 0), 3);
@@ -178,7 +179,7 @@ void AboutWindow::BuildNotes() {
   const auto note = [&](Note which, ClickableLabel* label) {
     label->setCursor(up_arrow);
     label->setFocusPolicy(Qt::TabFocus);
-    label->SetCommand([which] { platform::ShowMessage(MessageOf(which)); });
+    label->SetCommand([this, which] { dialogs_.Tell(MessageOf(which)); });
     notes_[static_cast<std::size_t>(which)] = label;
   };
 

@@ -2,9 +2,9 @@
 
 namespace pikarin {
 
-GameInWindow::GameInWindow(Host& host, Sound& sound)
-    : window_(std::make_unique<MainWindow>(sound)),
-      game_(std::make_unique<Game>(window_->screens(), host, sound)) {
+GameInWindow::GameInWindow(Desktop desktop)
+    : window_(std::make_unique<MainWindow>(desktop)),
+      game_(std::make_unique<Game>(window_->screens(), desktop.host, desktop.sound)) {
   window_->Load(*game_);
   window_->show();
 }

@@ -3,8 +3,7 @@
 #include <memory>
 
 #include "game/game.h"
-#include "host/host.h"
-#include "host/sound.h"
+#include "screens/desktop.h"
 #include "screens/main_window.h"
 
 namespace pikarin {
@@ -15,7 +14,7 @@ namespace pikarin {
 // desktop open it this one way.
 class GameInWindow {
  public:
-  GameInWindow(Host& host, Sound& sound);
+  explicit GameInWindow(Desktop desktop);
   // The window goes first: while it closes it may still tell the game what the player did.
   ~GameInWindow();
   GameInWindow(const GameInWindow&) = delete;

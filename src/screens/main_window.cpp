@@ -123,9 +123,9 @@ QFont Gothic(double points, bool bold) {
 
 }  // namespace
 
-MainWindow::MainWindow(Sound& sound, QWidget* parent)
+MainWindow::MainWindow(Desktop desktop, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      sound_(sound),
+      desktop_(desktop),
       board_display_(std::make_unique<BoardDisplay>(*this)),
       match_display_(std::make_unique<MatchDisplay>(*this)),
       story_display_(std::make_unique<StoryDisplay>(*this)) {
@@ -268,7 +268,7 @@ void MainWindow::BuildControls() {
   dot.setColor(QPalette::WindowText, Qt::black);
   stage_dot_->setPalette(dot);
   stage_dot_->SetCommand([this] {
-    StageSelectWindow stage_select(*game_, this);
+    StageSelectWindow stage_select(*game_, desktop_.dialogs, this);
     stage_select.exec();
   });
 
@@ -320,10 +320,10 @@ void MainWindow::SetupPrologue() {
 }
 
 bool MainWindow::ConfirmQuit() {
-  platform::Yield();
-  platform::Beep();
-  if (platform::AskYesNo(QStringLiteral("終了しますか?"))) {
-    platform::EndProgram();
+  desktop_.host.Yield();
+  desktop_.dialogs.Beep();
+  if (desktop_.dialogs.Ask(QStringLiteral("終了しますか?"))) {
+    desktop_.host.EndProgram();
     return false;
   }
   return true;
@@ -364,7 +364,7 @@ void MainWindow::OpenWaitWindow(bool from_keys) {
 }
 
 void MainWindow::OpenAboutWindow() {
-  AboutWindow about_window(this);
+  AboutWindow about_window(desktop_.dialogs, this);
   about_window.exec();
   ReturnScreenReaderFocus();
 }

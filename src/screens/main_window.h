@@ -11,6 +11,7 @@
 #include "game/game.h"
 #include "input/commands.h"
 #include "screens/controls.h"
+#include "screens/desktop.h"
 #include "screens/evaluation_window.h"
 
 namespace pikarin {
@@ -26,8 +27,8 @@ class StoryPictureBox;
 // the story), each a small adapter over the window's controls.
 class MainWindow : public QWidget, public input::CommandTaker {
  public:
-  // `sound` is the game's, for the windows this one opens.
-  explicit MainWindow(Sound& sound, QWidget* parent = nullptr);
+  // `desktop` is the game's, for this window and the windows it opens.
+  explicit MainWindow(Desktop desktop, QWidget* parent = nullptr);
   ~MainWindow() override;
 
   // The screens the game draws on.
@@ -141,7 +142,7 @@ class MainWindow : public QWidget, public input::CommandTaker {
   // Names the controls and the window for screen readers, and hides the decoration.
   void DescribeForScreenReaders();
 
-  Sound& sound_;
+  Desktop desktop_;
   Game* game_ = nullptr;  // set by Load, before any event reaches the window
   std::unique_ptr<BoardDisplay> board_display_;
   std::unique_ptr<MatchDisplay> match_display_;

@@ -113,7 +113,7 @@ void MainWindow::MatchDisplay::ShowGameOver() {
   // to say, and the result.
   QString words = window_.voice_->TakeWaitingWords();
   words += (words.isEmpty() ? QString() : QStringLiteral("。")) + window_.ResultWords();
-  GameOverWindow game_over(window_.sound_, &window_, words);
+  GameOverWindow game_over(window_.desktop_, &window_, words);
   // Centred on the screen (over the main window if there is no screen to ask).
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QRect area = screen != nullptr ? screen->availableGeometry() : window_.geometry();

@@ -9,9 +9,10 @@
 
 namespace pikarin {
 
-StageSelectWindow::StageSelectWindow(Game& game, QWidget* parent)
+StageSelectWindow::StageSelectWindow(Game& game, platform::Dialogs& dialogs, QWidget* parent)
     : SizableDialog(parent, QSize(870, 1110), QGuiApplication::palette().color(QPalette::Window)),
-      game_(game) {
+      game_(game),
+      dialogs_(dialogs) {
   QWidget* c = client();
   step_field_ = new QLineEdit(QStringLiteral("1"), c);
   step_field_->setGeometry(0, 0, Px(855), Px(495));
@@ -63,7 +64,7 @@ void StageSelectWindow::Confirm() {
     accept();
     return;
   }
-  platform::Beep();
+  dialogs_.Beep();
   step_field_->setFocus();
   step_field_->selectAll();
 }

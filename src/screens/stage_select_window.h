@@ -6,6 +6,7 @@
 
 #include "board/types.h"
 #include "game/game.h"
+#include "platform/dialogs.h"
 #include "screens/wait_window.h"
 
 namespace pikarin {
@@ -15,7 +16,7 @@ namespace pikarin {
 // each time, so the field starts at "1".
 class StageSelectWindow : public SizableDialog {
  public:
-  explicit StageSelectWindow(Game& game, QWidget* parent = nullptr);
+  StageSelectWindow(Game& game, platform::Dialogs& dialogs, QWidget* parent = nullptr);
 
   // Its OK button: a whole number from -32768 to 32767 (spaces around it allowed) goes to
   // the story step and the window closes; anything else beeps, selects the field's text and stays.
@@ -29,6 +30,7 @@ class StageSelectWindow : public SizableDialog {
 
  private:
   Game& game_;
+  platform::Dialogs& dialogs_;
   QLineEdit* step_field_;
   QPushButton* ok_button_;
 };

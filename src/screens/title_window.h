@@ -9,6 +9,7 @@
 #include "host/sound.h"
 #include "input/commands.h"
 #include "screens/controls.h"
+#include "screens/desktop.h"
 
 namespace pikarin {
 
@@ -26,7 +27,7 @@ class TitleImage;
 class TitleWindow : public QWidget, public input::CommandTaker {
  public:
   // `sound` plays the title music and the menu's sounds.
-  TitleWindow(std::function<void()> open_main_window, Sound& sound, QWidget* parent = nullptr);
+  TitleWindow(std::function<void()> open_main_window, Desktop desktop, QWidget* parent = nullptr);
   ~TitleWindow() override;
 
   // One tick of the curtain timer (every 100 ms): the curtains move 10 pixels apart.
@@ -69,7 +70,7 @@ class TitleWindow : public QWidget, public input::CommandTaker {
   void ConfirmExit();
 
   std::function<void()> open_main_window_;
-  Sound& sound_;
+  Desktop desktop_;
   Int menu_level_ = 0;
   // Which button shows its lit picture: the mouse over it, or the keyboard's choice.
   enum class Lit { None, First, Second };

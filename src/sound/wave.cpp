@@ -9,7 +9,6 @@
 
 #include "platform/assets.h"
 #include "platform/audio_device.h"
-#include "sound/sound_log.h"
 
 namespace pikarin {
 namespace {
@@ -42,7 +41,6 @@ Mix_Chunk* LoadChunk(const std::string& path) {
 }  // namespace
 
 bool PlayWave(std::string_view name) {
-  LogSoundCall("wave:" + std::string(name));
   if (name.empty()) return false;
   const auto path = platform::FindAsset(name);
   if (!path || !platform::EnsureAudioDevice()) return false;

@@ -51,7 +51,8 @@
 #include "screens/title_window.h"
 #include "screens/wait_window.h"
 #include "sound/game_sound.h"
-#include "sound/sound_log.h"
+#include "support/test_desktop.h"
+#include "support/test_desktop.h"
 
 namespace pikarin {
 namespace {
@@ -180,6 +181,7 @@ class Driver {
       : seed_(seed), budget_(budget), mode_(mode), rng_(seed) {
     timer_.setInterval(0);
     QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
+    desktop_.host.on_wait = [this](std::int32_t wait_count) { WaitWithEvents(wait_count); };
   }
 
   // Plays runs of the game, from the title on, until the budget of events is spent.
@@ -216,11 +218,14 @@ class Driver {
     ++stats_.runs;
     ended_ = false;
     stopping_ = false;
-    title_ = new TitleWindow([this] { OpenMainWindow(); }, sound_);
+    title_ = new TitleWindow([this] { OpenMainWindow(); }, desktop_.desktop());
     title_->show();
 
-    std::optional<platform::ScopedEndHook> hook;
-    if (mode_ == EndMode::Hooked) hook.emplace([this] { OnProgramEnd(); });
+    if (mode_ == EndMode::Hooked) {
+      desktop_.host.on_end = [this] { OnProgramEnd(); };
+    } else {
+      desktop_.host.on_end = [] { platform::EndProgram(); };
+    }
 
     QEventLoop loop;
     loop_ = &loop;
@@ -242,7 +247,7 @@ class Driver {
   }
 
   void OpenMainWindow() {
-    opened_ = std::make_unique<GameInWindow>(host_, sound_);
+    opened_ = std::make_unique<GameInWindow>(desktop_.desktop());
     main_window_ = &opened_->window();
     game_ = &opened_->game();
     shadow_ = GridOf(game_->board());
@@ -254,6 +259,16 @@ class Driver {
     last_match_over_ = game_->board().MatchOver;
     lost_decided_ = false;
     game_over_ticks_ = 0;
+  }
+
+  // The computer's wait: a few dozen yields at the slower settings, one at the fastest, each
+  // bringing an event, so the budget still reaches every phase of the game.
+  void WaitWithEvents(std::int32_t wait_count) {
+    in_wait_ = true;
+    const std::int32_t yields =
+        std::min<std::int32_t>(std::max<std::int32_t>(wait_count, 0), 49) + 1;
+    for (std::int32_t k = 0; k < yields; ++k) desktop_.host.Yield();
+    in_wait_ = false;
   }
 
   bool GameWindowShown() const {
@@ -348,18 +363,10 @@ class Driver {
       Fail("the game's windows are gone, but the program never ended");
       return;
     }
-    // Inside the computer's idle loop about one pass in (1 + WaitCount / 50) gets an event, so
-    // each wait gets a few dozen whatever the setting, and the budget still reaches every phase.
-    const std::int64_t idle = clock_.IdlePasses();
-    const std::int64_t frames = clock_.AnimationFrames();
-    const bool in_idle_loop = idle != last_idle_passes_;
-    const bool in_animation = frames != last_animation_frames_;
-    last_idle_passes_ = idle;
+    // The computer's wait yields up to 50 times (see WaitWithEvents), each with an event.
+    const std::int64_t frames = desktop_.host.frames;
+    const bool in_animation = frames != last_animation_frames_ && !in_wait_;
     last_animation_frames_ = frames;
-    if (in_idle_loop && game_ != nullptr &&
-        !Chance(1.0 / (1.0 + game_->settings().WaitCount / 50.0))) {
-      return;
-    }
     // Every placed or turned piece takes 48 frames: a few events land in each animation
     // without stalling the matches.
     if (in_animation && !Chance(0.12)) return;
@@ -1038,16 +1045,12 @@ class Driver {
   std::mt19937_64 rng_;
 
   platform::ScopedAssetDir assets_{PIKARIN_ASSET_DIR};
-  ScopedSoundLog sounds_;
-  platform::TestClock clock_;
-  platform::ScriptedMessageBoxes boxes_;
-  platform::ScopedBeepCounter beeps_;
+  TestDesktop desktop_;
+  ScriptedDialogs& boxes_ = desktop_.dialogs;
   platform::ScopedLinkOpener links_{[](const QUrl&) {}};
   std::map<std::size_t, platform::MessageAnswer> answer_of_;  // by the request it answers
   std::size_t requests_at_last_end_ = 0;
 
-  platform::DesktopHost host_;
-  GameSound sound_;
   std::unique_ptr<GameInWindow> opened_;
   MainWindow* main_window_ = nullptr;
   Game* game_ = nullptr;
@@ -1059,7 +1062,7 @@ class Driver {
   Qt::MouseButtons buttons_;
   unsigned long timestamp_ = 1000;
   int depth_ = 0;
-  std::int64_t last_idle_passes_ = 0;
+  bool in_wait_ = false;
   std::int64_t last_animation_frames_ = 0;
   bool ended_ = false;
   bool stopping_ = false;

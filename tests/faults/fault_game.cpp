@@ -157,21 +157,18 @@ int Occupied(const Cells& cells) {
 
 }  // namespace
 
-GameRun::GameRun()
-    : end_hook_([this] {
-        ++program_ends_;
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-          dialog->done(0);
-        }
-      }) {
+GameRun::GameRun() {
+  desktop_.host.on_end = [] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->done(0);
+  };
   platform::RegisterFontSubstitutions();
   title_ = new TitleWindow(
       [this] {
-        opened_ = std::make_unique<GameInWindow>(host_, sound_);
+        opened_ = std::make_unique<GameInWindow>(desktop_.desktop());
         main_window_ = &opened_->window();
         game_ = &opened_->game();
       },
-      sound_);
+      desktop_.desktop());
   title_->show();
   platform::Yield();
 }

@@ -23,7 +23,8 @@ struct FakeGame {
   void ClearLog() {
     log.clear();
     host.sleeps.clear();
-    host.frames = host.yields = host.idle_passes = host.ends = 0;
+    host.frames = host.yields = host.ends = 0;
+    host.waits.clear();
   }
   // The entries of the log that start with `prefix`.
   std::vector<std::string> With(std::string_view prefix) const {

@@ -50,7 +50,7 @@ TEST_F(Match, AWholeMatchAgainstTheCaptainLeadsToTheNextStep) {
             "........\n........\n........\n...21...\n...12...\n........\n........\n........\n");
 }
 
-// A legal click: the move, the thinking line, the wait of WaitCount + 1 passes, the reply, and
+// A legal click: the move, the thinking line, the wait of the setting, the reply, and
 // the turn line back with the player.
 TEST_F(Match, LegalClickPlaysTheMoveThenTheReplyAfterTheWait) {
   fake_.game.settings().WaitCount = 2;
@@ -58,8 +58,8 @@ TEST_F(Match, LegalClickPlaysTheMoveThenTheReplyAfterTheWait) {
   EXPECT_EQ(fake_.Position(),
             "........\n........\n....2...\n..112...\n...12...\n........\n........\n........\n");
   EXPECT_EQ(Outline(), (std::vector<std::string>{
-                           "cursor:3,4", "effect:tou.wav", "turn:2:カビ隊長思考中・・・", "idle",
-                           "idle", "idle", "effect:sd(2).dat", "turn:1:ぴかりん思考中・・・"}));
+                           "cursor:3,4", "effect:tou.wav", "turn:2:カビ隊長思考中・・・", "wait:2",
+                           "effect:sd(2).dat", "turn:1:ぴかりん思考中・・・"}));
   EXPECT_FALSE(fake_.game.board().Busy);
   EXPECT_EQ(fake_.game.board().Turn, kPlayer);
 }
@@ -88,7 +88,7 @@ TEST_F(Match, PlayerPassesAndTheComputerMovesAgain) {
   fake_.SetPosition(
       ".1....2.\n.12.....\n2.....1.\n..2....2\n....22..\n2...2..1\n........\n.2..1...\n");
   fake_.Click(4, 2);
-  EXPECT_EQ(fake_.host.idle_passes, 2 * 5);
+  EXPECT_EQ(fake_.host.waits, (std::vector<std::int32_t>{4, 4}));
   EXPECT_EQ(fake_.With("effect:"),
             (std::vector<std::string>{"effect:tou.wav", "effect:sd(2).dat", "effect:pass1.wav",
                                       "effect:sd(2).dat"}));
@@ -98,9 +98,11 @@ TEST_F(Match, PlayerPassesAndTheComputerMovesAgain) {
 // A new wait chosen while the computer waits counts from its next reply on.
 TEST_F(Match, TheWaitUnderWayKeepsItsLength) {
   fake_.game.settings().WaitCount = 30;
-  fake_.host.on_idle = [&] { fake_.game.settings().WaitCount = 0; };
+  fake_.host.on_wait = [&] { fake_.game.settings().WaitCount = 0; };
   fake_.Click(3, 4);
-  EXPECT_EQ(fake_.host.idle_passes, 31);
+  const Square next = HeroChoice();
+  fake_.Click(next.x, next.y);
+  EXPECT_EQ(fake_.host.waits, (std::vector<std::int32_t>{30, 0}));
 }
 
 // A lost match: the game-over window, which ends the program; no win picture, no story.

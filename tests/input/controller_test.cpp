@@ -297,11 +297,13 @@ TEST(Controllers, WithoutAPadNothingWakesTheGame) {
 // The title menu by pad: the D-pad lights a button, A clicks it, B asks whether to end.
 TEST(ControllerTitle, TheMenuByPad) {
   platform::ScopedAssetDir assets(PIKARIN_ASSET_DIR);
-  platform::ScriptedMessageBoxes boxes;
+  ScriptedDialogs boxes;
+  QuickHost host;
   std::vector<std::string> calls;
   RecordingSound sound(calls);
   int main_windows = 0;
-  QPointer<TitleWindow> title = new TitleWindow([&] { ++main_windows; }, sound);
+  QPointer<TitleWindow> title =
+      new TitleWindow([&] { ++main_windows; }, Desktop{host, sound, boxes});
   title->curtain_timer().stop();
   title->show();
   for (int tick = 0; tick < 46; ++tick) title->Tick();

@@ -11,7 +11,6 @@
 #include "on_screen.h"
 #include "platform/assets.h"
 #include "platform/event_loop.h"
-#include "platform/program_end.h"
 #include "screen_watch.h"
 #include "support/desktop_game.h"
 
@@ -96,9 +95,8 @@ class GamePauses : public ::testing::Test {
   }
 
   platform::ScopedAssetDir assets_{PIKARIN_ASSET_DIR};
-  int program_ends_ = 0;
-  platform::ScopedEndHook end_hook_{[this] { ++program_ends_; }};
   DesktopGame desktop_;
+  const int& program_ends_ = desktop_.real_time.ends;
   MainWindow& window_ = desktop_.window;
   MatchFlow& match_ = desktop_.game.match();
 };

@@ -35,16 +35,15 @@ void AnswerNextModal(std::function<void(QWidget*)> answer) {
   });
 }
 
-GameTest::GameTest()
-    : end_hook_([this] {
-        ++program_ends_;
-        // A modal window the end came from must not keep the test waiting.
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-          dialog->done(0);
-        }
-      }) {
+GameTest::GameTest() {
+  desktop_.host.on_end = [] {
+    // A modal window the end came from must not keep the test waiting.
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      dialog->done(0);
+    }
+  };
   platform::RegisterFontSubstitutions();
-  opened_ = std::make_unique<GameInWindow>(host_, sound_);
+  opened_ = std::make_unique<GameInWindow>(desktop_.desktop());
   window_ = &opened_->window();
   game_ = &opened_->game();
   platform::Yield();

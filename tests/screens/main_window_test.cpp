@@ -67,7 +67,7 @@ TEST_F(GameTest, QuitConfirmationAsksAndNoKeepsEverything) {
     EXPECT_EQ(request.title, QStringLiteral("ぴかりん大冒険"));
     EXPECT_EQ(request.buttons, platform::MessageButtons::YesNo);
   }
-  EXPECT_EQ(beeps_.Count(), 3);
+  EXPECT_EQ(boxes_.Beeps(), 3);
   EXPECT_EQ(program_ends_, 0);
   EXPECT_TRUE(window_->isVisible());
   EXPECT_EQ(PositionText(game_->board().Board), before);

@@ -41,8 +41,8 @@ TEST_F(MatchTest, LegalClickPlaysTheMoveAndTheReplyAfterTheWait) {
   EXPECT_EQ(Position(),
             "........\n........\n....2...\n..112...\n...12...\n........\n........\n........\n");
   EXPECT_EQ(sounds_.With("wave:"), (std::vector<std::string>{"wave:tou.wav", "wave:sd(2).dat"}));
-  EXPECT_EQ(clock_.IdlePasses(), 8) << "WaitCount + 1 idle passes";
-  EXPECT_EQ(clock_.AnimationFrames(), 4 * 48) << "two placed and two turned pieces";
+  EXPECT_EQ(clock_.waits, (std::vector<std::int32_t>{7})) << "one wait, of the setting";
+  EXPECT_EQ(clock_.frames, 4 * 48) << "two placed and two turned pieces";
   EXPECT_EQ(window_->piece_count(1)->text(), QStringLiteral("3"));
   EXPECT_EQ(window_->piece_count(2)->text(), QStringLiteral("3"));
   EXPECT_EQ(game_->board().Turn, 1);
@@ -78,8 +78,8 @@ TEST_F(MatchTest, ComputerPassesAndThePlayerMovesAgain) {
   ClickSquare(4, 8);
   EXPECT_EQ(game_->board().Board(4, 8), 1);
   EXPECT_EQ(sounds_.With("wave:"), (std::vector<std::string>{"wave:tou.wav", "wave:pass1.wav"}));
-  EXPECT_EQ(clock_.Sleeps(), (std::vector<std::int32_t>{500, 1000}));
-  EXPECT_EQ(clock_.IdlePasses(), 0) << "no thinking after a pass";
+  EXPECT_EQ(clock_.sleeps, (std::vector<std::int32_t>{500, 1000}));
+  EXPECT_TRUE(clock_.waits.empty()) << "no thinking after a pass";
   EXPECT_FALSE(window_->pass_picture()->isVisible());
   EXPECT_EQ(window_->pass_picture()->pos(), QPoint(200, 256));
   EXPECT_EQ(game_->board().Turn, 1);
@@ -96,7 +96,7 @@ TEST_F(MatchTest, PlayerPassesAndTheComputerMovesAgain) {
   ClickSquare(4, 2);
   EXPECT_EQ(sounds_.With("wave:"), (std::vector<std::string>{"wave:tou.wav", "wave:sd(2).dat",
                                                              "wave:pass1.wav", "wave:sd(2).dat"}));
-  EXPECT_EQ(clock_.IdlePasses(), 2 * 5);
+  EXPECT_EQ(clock_.waits, (std::vector<std::int32_t>{4, 4}));
   EXPECT_EQ(game_->board().Turn, 1);
   EXPECT_FALSE(LegalMoves(game_->board().Board, 1).empty()) << "the player can move again";
   EXPECT_EQ(TurnLine(), QStringLiteral("ぴかりん思考中・・・"));
@@ -117,7 +117,7 @@ TEST_P(MatchEnd, WonOrDrawnMatchReturnsToTheStory) {
   SetPosition(GetParam().rows);
   ClickSquare(GetParam().x, GetParam().y);
   EXPECT_EQ(program_ends_, 0);
-  EXPECT_EQ(clock_.Sleeps(), (std::vector<std::int32_t>{2000, 2000}));
+  EXPECT_EQ(clock_.sleeps, (std::vector<std::int32_t>{2000, 2000}));
   EXPECT_EQ(sounds_.With("music:"), (std::vector<std::string>{"music:stop"}));
   EXPECT_EQ(window_->win_picture()->pos(), QPoint(150, 150));
   EXPECT_FALSE(window_->win_picture()->isVisible());
@@ -153,7 +153,7 @@ TEST_F(MatchTest, WithoutAnOpponentEachClickPlaysTheSideToMove) {
   ClickSquare(3, 3);  // colour 2 now
   EXPECT_EQ(game_->board().Board(3, 3), 2);
   EXPECT_EQ(game_->board().Turn, 1);
-  EXPECT_EQ(clock_.IdlePasses(), 0);
+  EXPECT_TRUE(clock_.waits.empty());
 }
 
 struct TrackCase {
@@ -250,7 +250,7 @@ TEST_F(MatchTest, TheWaitUnderWayKeepsItsLength) {
   });
   pick.start();
   ClickSquare(3, 4);
-  EXPECT_EQ(clock_.IdlePasses(), 31);
+  EXPECT_EQ(clock_.waits, (std::vector<std::int32_t>{30}));
   EXPECT_EQ(settings().WaitCount, 0);
 }
 

@@ -19,7 +19,8 @@ struct Engine {
   // Forgets what was logged and counted so far.
   void ClearLog() {
     view.log.clear();
-    host.frames = host.yields = host.idle_passes = host.ends = 0;
+    host.frames = host.yields = host.ends = 0;
+    host.waits.clear();
     host.sleeps.clear();
   }
 

@@ -6,7 +6,6 @@
 #include <QWidget>
 
 #include "platform/assets.h"
-#include "platform/message_box.h"
 #include "screens/main_window.h"
 #include "support/desktop_game.h"
 
@@ -31,9 +30,8 @@ class WindowTest : public ::testing::Test {
   WindowTest();
 
   platform::ScopedAssetDir assets_{PIKARIN_ASSET_DIR};
-  platform::ScriptedMessageBoxes boxes_;
-  platform::ScopedBeepCounter beeps_;
   DesktopGame desktop_;
+  ScriptedDialogs& boxes_ = desktop_.dialogs;
   MainWindow& main_window_ = desktop_.window;
   Game& game_ = desktop_.game;
   MatchSettings& settings_ = desktop_.game.settings();
