@@ -7,23 +7,20 @@ namespace pikarin {
 void BoardModel::PutStone(Square square, Int colour) {
   if (MatchOver) return;
   const int piece = PieceIndex(square.x, square.y);
-  // The old picture shrinks into the top-left corner of its image...
-  for (int n = 128; n >= 4; n -= 4) {
-    view_->SetPieceWidth(piece, n / 4);
-    view_->SetPieceHeight(piece, n / 4);
+  // The old picture shrinks into the top-left corner of its image, 32 frames...
+  for (int size = kWholePiece; size >= 1; --size) {
+    view_->SetPieceSize(piece, size);
     host_->AnimationFrame();
   }
   view_->SetPiecePicture(piece, PictureOfColour(colour));
   view_->SetPieceVisible(piece, true);
   Board[square] = colour;
-  // ...and the new colour grows out of it.
-  for (int n = 1; n <= 61; n += 4) {
-    view_->SetPieceWidth(piece, n / 2);
-    view_->SetPieceHeight(piece, n / 2);
+  // ...and the new colour grows out of it in 16, to its whole size.
+  for (int size = 0; size < kWholePiece; size += 2) {
+    view_->SetPieceSize(piece, size);
     host_->AnimationFrame();
   }
-  view_->SetPieceWidth(piece, 32);
-  view_->SetPieceHeight(piece, 32);
+  view_->SetPieceSize(piece, kWholePiece);
 }
 
 void BoardModel::TurnPieces(Square square, Int colour, const Flips& flips) {

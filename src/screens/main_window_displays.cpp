@@ -32,14 +32,9 @@ void MainWindow::BoardDisplay::SetPieceVisible(int piece, bool visible) {
   window_.piece_images_[static_cast<std::size_t>(piece)]->setVisible(visible);
 }
 
-void MainWindow::BoardDisplay::SetPieceWidth(int piece, int pixels) {
-  ImageControl* image = window_.piece_images_[static_cast<std::size_t>(piece)];
-  image->resize(pixels, image->height());
-}
-
-void MainWindow::BoardDisplay::SetPieceHeight(int piece, int pixels) {
-  ImageControl* image = window_.piece_images_[static_cast<std::size_t>(piece)];
-  image->resize(image->width(), pixels);
+void MainWindow::BoardDisplay::SetPieceSize(int piece, int size) {
+  // A whole piece image is 32 pixels square.
+  window_.piece_images_[static_cast<std::size_t>(piece)]->resize(size, size);
 }
 
 void MainWindow::BoardDisplay::SetScoreCaption(int colour, std::string_view text) {
@@ -153,8 +148,13 @@ void MainWindow::StoryDisplay::CopyMatchPictures(int match) {
   QTimer::singleShot(0, &window_, [window = &window_] { window->SayMatchStart(); });
 }
 
-void MainWindow::StoryDisplay::PlaceFightPicture(int top, int left, int width, int height) {
-  window_.fight_picture_->setGeometry(left, top, width, height);
+void MainWindow::StoryDisplay::SizeFightPicture(int parts) {
+  // Whole, it is 200 x 60 pixels, its corner at (200, 272).
+  if (parts == 0) {
+    window_.fight_picture_->setGeometry(200, 272, 1, 1);
+  } else {
+    window_.fight_picture_->setGeometry(200, 272, 200 / parts, 60 / parts);
+  }
 }
 
 void MainWindow::StoryDisplay::SetFightPictureVisible(bool visible) {

@@ -152,10 +152,11 @@ void Story::ShowStoryAgain(StoryPicture picture, std::string_view caption) {
 
 void Story::FightIntro() {
   host_.Yield();
-  screen_.PlaceFightPicture(272, 200, 1, 1);
+  screen_.SizeFightPicture(0);
   screen_.SetFightPictureVisible(true);
+  // A fifth of its size, a quarter, a third, a half, the whole: 100 ms each.
   for (int i = 5; i >= 1; --i) {
-    screen_.PlaceFightPicture(272, 200, 200 / i, 60 / i);
+    screen_.SizeFightPicture(i);
     host_.Yield();
     host_.Sleep(100);
     if (i == 1) {

@@ -3,7 +3,7 @@
 // and close requests, and the game's invariants are checked all along.
 //
 // The events come from a zero-interval timer that sends one event per tick. The game yields to
-// the event loop inside its animations, its idle loop, its pass notice, its fight picture and
+// the event loop inside its animations, its wait, its pass notice, its fight picture and
 // inside modal windows, and the timer fires inside those yields too, so events arrive at any
 // moment a real player's could.
 //
@@ -51,7 +51,6 @@
 #include "screens/title_window.h"
 #include "screens/wait_window.h"
 #include "sound/game_sound.h"
-#include "support/test_desktop.h"
 #include "support/test_desktop.h"
 
 namespace pikarin {

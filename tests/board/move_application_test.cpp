@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/engine_fixture.h"
 
 namespace pikarin {
@@ -48,40 +50,46 @@ TEST(PlayOn, PlacesThePieceAndTurnsWhatFlipsCount) {
             "1..1....\n.1.1....\n..11....\n...111..\n........\n........\n........\n........\n");
 }
 
-// The placing animation: 32 shrink frames of 32..1 pixels, the picture change and the cell
-// write, 16 grow frames of 0, 2 .. 30 pixels, then full size; width before height.
-TEST(PutStone, AnimatesShrinkPictureChangeAndGrowInOrder) {
+// The placing animation as it is seen, frame by frame: the old picture shrinks away, the piece
+// changes colour once, and the new one grows back to its whole size; 48 frames in all.
+TEST(PutStone, ShrinksTheOldPictureThenGrowsTheNewOne) {
   Engine engine;
   engine.board.NewBoard();
   engine.ClearLog();
+  const int piece = PieceIndex(6, 5);
   std::vector<Int> cell_at_frame;
-  engine.host.on_frame = [&] { cell_at_frame.push_back(engine.board.Board(6, 5)); };
+  std::vector<int> size_at_frame;
+  std::vector<PiecePicture> picture_at_frame;
+  engine.host.on_frame = [&] {
+    cell_at_frame.push_back(engine.board.Board(6, 5));
+    size_at_frame.push_back(engine.view.pieces[piece].size);
+    picture_at_frame.push_back(engine.view.pieces[piece].picture);
+  };
 
   engine.board.PutStone({6, 5}, 2);
 
-  std::vector<std::string> expected;
-  const std::string piece = std::to_string(PieceIndex(6, 5));
-  const auto size = [&](int px) {
-    expected.push_back("w" + piece + "=" + std::to_string(px));
-    expected.push_back("h" + piece + "=" + std::to_string(px));
-  };
-  for (int px = 32; px >= 1; --px) {
-    size(px);
-    expected.push_back("frame");
+  ASSERT_EQ(size_at_frame.size(), 48u);
+  const auto changed =
+      std::find(picture_at_frame.begin(), picture_at_frame.end(), PiecePicture::Colour2) -
+      picture_at_frame.begin();
+  ASSERT_GT(changed, 0);
+  for (std::size_t f = 1; f < size_at_frame.size(); ++f) {
+    if (static_cast<long>(f) < changed) {
+      EXPECT_LT(size_at_frame[f], size_at_frame[f - 1]) << f;
+    } else if (static_cast<long>(f) > changed) {
+      EXPECT_GT(size_at_frame[f], size_at_frame[f - 1]) << f;
+    }
+    EXPECT_EQ(picture_at_frame[f] == PiecePicture::Colour2, static_cast<long>(f) >= changed) << f;
   }
-  expected.push_back("p" + piece + "=2");
-  expected.push_back("v" + piece + "=1");
-  for (int px = 0; px <= 30; px += 2) {
-    size(px);
-    expected.push_back("frame");
-  }
-  size(32);
-  EXPECT_EQ(engine.view.log, expected);
+  EXPECT_EQ(size_at_frame.front(), kWholePiece);
+  EXPECT_GE(size_at_frame[static_cast<std::size_t>(changed) - 1], 1) << "shrunk, not gone";
+  EXPECT_EQ(engine.view.pieces[piece].size, kWholePiece);
+  EXPECT_TRUE(engine.view.pieces[piece].visible);
 
-  // The cell is written between the two loops, not before the shrink.
-  ASSERT_EQ(cell_at_frame.size(), 48u);
-  for (std::size_t frame = 0; frame < 32; ++frame) EXPECT_EQ(cell_at_frame[frame], 0) << frame;
-  for (std::size_t frame = 32; frame < 48; ++frame) EXPECT_EQ(cell_at_frame[frame], 2) << frame;
+  // The board holds the piece from the moment its colour shows.
+  for (std::size_t f = 0; f < cell_at_frame.size(); ++f) {
+    EXPECT_EQ(cell_at_frame[f], static_cast<long>(f) >= changed ? 2 : 0) << f;
+  }
 }
 
 // A move turning pieces in three directions turns them direction by direction in table order

@@ -52,9 +52,8 @@ void RecordingStoryScreen::CopyMatchPictures(int match) {
   log_.push_back("pictures:" + std::to_string(match));
 }
 
-void RecordingStoryScreen::PlaceFightPicture(int top, int left, int width, int height) {
-  log_.push_back("fight:" + std::to_string(top) + "," + std::to_string(left) + "," +
-                 std::to_string(width) + "x" + std::to_string(height));
+void RecordingStoryScreen::SizeFightPicture(int parts) {
+  log_.push_back(parts == 0 ? std::string("fight:dot") : "fight:1/" + std::to_string(parts));
 }
 
 void RecordingStoryScreen::SetFightPictureVisible(bool visible) {

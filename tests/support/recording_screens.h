@@ -13,7 +13,7 @@ namespace pikarin {
 std::string_view NameOf(StoryPicture picture);
 
 // A story screen that writes down what it is asked to do: "picture:CastleNight",
-// "caption:…", "caption:on", "screen:off", "size", "pictures:4", "fight:272,200,40x12",
+// "caption:…", "caption:on", "screen:off", "size", "pictures:4", "fight:1/5" (0: "fight:dot"),
 // "fight:on", "pointer:1".
 class RecordingStoryScreen final : public StoryScreen {
  public:
@@ -25,7 +25,7 @@ class RecordingStoryScreen final : public StoryScreen {
   void SetStoryScreenVisible(bool visible) override;
   void SetStandardWindowSize() override;
   void CopyMatchPictures(int match) override;
-  void PlaceFightPicture(int top, int left, int width, int height) override;
+  void SizeFightPicture(int parts) override;
   void SetFightPictureVisible(bool visible) override;
   void SetCaptionPointer(int phase) override;
 
