@@ -49,57 +49,59 @@ MessageAnswer AnswerWith(MessageButtons buttons,
   return platform::ShowMessageBox(QStringLiteral("終了しますか?"), buttons);
 }
 
+// A walk through a box's buttons, told by where いいえ is rather than by a direction: which side
+// it is on depends on the desktop's button order.
+enum class Step { TowardNo, AwayFromNo, Confirm, Cancel };
+
+Command CommandFor(Step step, QMessageBox* box) {
+  const int yes = ButtonNamed(box, QStringLiteral("はい"))->mapToGlobal(QPoint()).x();
+  const int no = ButtonNamed(box, QStringLiteral("いいえ"))->mapToGlobal(QPoint()).x();
+  const Command toward_no = no > yes ? Command::Right : Command::Left;
+  switch (step) {
+    case Step::TowardNo:
+      return toward_no;
+    case Step::AwayFromNo:
+      return toward_no == Command::Right ? Command::Left : Command::Right;
+    case Step::Confirm:
+      return Command::Confirm;
+    case Step::Cancel:
+      return Command::Cancel;
+  }
+  return Command::Cancel;
+}
+
 TEST(DialogCommands, DirectionsWalkTheButtonsAndConfirmPressesTheOneGoneTo) {
-  // Which side いいえ is on depends on the desktop's button order.
-  auto toward_no = [](QMessageBox* box) {
-    const int yes = ButtonNamed(box, QStringLiteral("はい"))->mapToGlobal(QPoint()).x();
-    const int no = ButtonNamed(box, QStringLiteral("いいえ"))->mapToGlobal(QPoint()).x();
-    return no > yes ? Command::Right : Command::Left;
-  };
-  auto away = [&](QMessageBox* box) {
-    return toward_no(box) == Command::Right ? Command::Left : Command::Right;
-  };
   struct Case {
     const char* name;
-    std::function<std::vector<Command>(QMessageBox*)> steps;
+    std::vector<Step> steps;
     MessageAnswer expected;
   };
   const std::vector<Case> cases = {
-      {"A at once: the default", [](QMessageBox*) { return std::vector{Command::Confirm}; },
-       MessageAnswer::Yes},
-      {"over to No",
-       [&](QMessageBox* box) {
-         return std::vector{toward_no(box), Command::Confirm};
-       },
-       MessageAnswer::No},
-      {"over and back",
-       [&](QMessageBox* box) {
-         return std::vector{toward_no(box), away(box), Command::Confirm};
-       },
-       MessageAnswer::Yes},
+      {"A at once: the default", {Step::Confirm}, MessageAnswer::Yes},
+      {"over to No", {Step::TowardNo, Step::Confirm}, MessageAnswer::No},
+      {"over and back", {Step::TowardNo, Step::AwayFromNo, Step::Confirm}, MessageAnswer::Yes},
       {"past the end stays on the last",
-       [&](QMessageBox* box) {
-         return std::vector{toward_no(box), toward_no(box), toward_no(box), Command::Confirm};
-       },
+       {Step::TowardNo, Step::TowardNo, Step::TowardNo, Step::Confirm},
        MessageAnswer::No},
-      {"B", [](QMessageBox*) { return std::vector{Command::Cancel}; }, MessageAnswer::No},
+      {"B", {Step::Cancel}, MessageAnswer::No},
       {"B after walking to Yes",
-       [&](QMessageBox* box) {
-         return std::vector{toward_no(box), away(box), Command::Cancel};
-       },
+       {Step::TowardNo, Step::AwayFromNo, Step::Cancel},
        MessageAnswer::No},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(AnswerWith(MessageButtons::YesNo, c.steps), c.expected) << c.name;
+    const auto commands = [&c](QMessageBox* box) {
+      std::vector<Command> out;
+      for (Step step : c.steps) out.push_back(CommandFor(step, box));
+      return out;
+    };
+    EXPECT_EQ(AnswerWith(MessageButtons::YesNo, commands), c.expected) << c.name;
   }
-  EXPECT_EQ(
-      AnswerWith(MessageButtons::Ok, [](QMessageBox*) { return std::vector{Command::Cancel}; }),
-      MessageAnswer::Ok);
-  EXPECT_EQ(AnswerWith(MessageButtons::Ok,
-                       [](QMessageBox*) {
-                         return std::vector{Command::Right, Command::Confirm};
-                       }),
-            MessageAnswer::Ok);
+  const auto cancel = [](QMessageBox*) { return std::vector{Command::Cancel}; };
+  EXPECT_EQ(AnswerWith(MessageButtons::Ok, cancel), MessageAnswer::Ok);
+  const auto right_then_confirm = [](QMessageBox*) {
+    return std::vector{Command::Right, Command::Confirm};
+  };
+  EXPECT_EQ(AnswerWith(MessageButtons::Ok, right_then_confirm), MessageAnswer::Ok);
 }
 
 }  // namespace
