@@ -547,7 +547,6 @@ void MainWindow::DescribeForScreenReaders() {
   // The board reads as a table of its squares, which the pieces and the cursor only draw.
   board_image_->square_name = [this](int x, int y) {
     const QString square = QChar(u'A' + x - 1) + QString::number(y);
-    if (game_ == nullptr) return square;
     const Int cell = game_->Position()(x, y);
     const QString on = cell == kPlayer ? QStringLiteral("ぴかりん")
                        : cell == kCpu  ? opponent_name_->text()
@@ -555,7 +554,7 @@ void MainWindow::DescribeForScreenReaders() {
     return square + QLatin1Char(' ') + on;
   };
   board_image_->cursor_square = [this]() -> std::optional<QPoint> {
-    if (game_ == nullptr || !cursor_->isVisible()) return std::nullopt;
+    if (!cursor_->isVisible()) return std::nullopt;
     const std::optional<Square> square = game_->Cursor();
     if (!square) return std::nullopt;
     return QPoint(square->x, square->y);

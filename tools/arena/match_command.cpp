@@ -84,10 +84,10 @@ class ArenaGame final : public MatchScreen {
   NullBoardView view_;
   InstantHost host_;
   SilentSound sound_;
-  GameGlobals globals_;  // stage 0: no computer side
+  MatchSettings settings_;  // stage 0: no computer side
   EvaluationLog evaluation_;
   BoardModel board_{view_, host_};
-  MatchFlow match_{board_, globals_, evaluation_, *this, host_, sound_};
+  MatchFlow match_{board_, settings_, evaluation_, *this, host_, sound_};
   std::array<Int, 3> final_score_{};
 };
 
