@@ -2,13 +2,13 @@
 #include <QApplication>
 #include <memory>
 
-#include "game/game.h"
 #include "input/command_delivery.h"
 #include "input/controller_table.h"
 #include "platform/application.h"
 #include "platform/desktop_host.h"
+#include "platform/dialogs.h"
 #include "platform/game_controllers.h"
-#include "screens/main_window.h"
+#include "screens/game_in_window.h"
 #include "screens/title_window.h"
 #include "sound/game_sound.h"
 
@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
 
   pikarin::platform::DesktopHost host;
   pikarin::GameSound sound;
+  pikarin::platform::DesktopDialogs dialogs;
+  const pikarin::Desktop desktop{host, sound, dialogs};
   // Game controllers give the same commands as the keys, to whichever window is in use. Without
   // a controller, or without SDL's support for them, the game is played as before.
   pikarin::input::PadCommands pad_commands(&pikarin::input::PostCommand);
@@ -26,16 +28,9 @@ int main(int argc, char** argv) {
   controllers.Start();
   // The main window and the game live from the story choice to the end of the program, which
   // ends them with the process; they are never closed or destroyed before.
-  std::unique_ptr<pikarin::MainWindow> main_window;
-  std::unique_ptr<pikarin::Game> game;
+  std::unique_ptr<pikarin::GameInWindow> game;
   auto* title = new pikarin::TitleWindow(
-      [&] {
-        main_window = std::make_unique<pikarin::MainWindow>(sound);
-        game = std::make_unique<pikarin::Game>(main_window->screens(), host, sound);
-        main_window->Load(*game);
-        main_window->show();
-      },
-      sound);
+      [&] { game = std::make_unique<pikarin::GameInWindow>(desktop); }, desktop);
   title->show();
   return QApplication::exec();
 }

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/board_model.h"
+#include "board/position.h"
 
 namespace pikarin {
 

@@ -4,6 +4,9 @@
 
 namespace pikarin {
 
+// The size of a whole piece image, in the units of SetPieceSize.
+inline constexpr int kWholePiece = 32;
+
 // Which picture a piece image shows: the hint picture (empty squares) or the piece
 // picture of colour 1 or 2 as the current match has set them.
 enum class PiecePicture { Hint, Colour1, Colour2 };
@@ -21,8 +24,8 @@ class BoardView {
 
   virtual void SetPiecePicture(int piece, PiecePicture picture) = 0;
   virtual void SetPieceVisible(int piece, bool visible) = 0;
-  virtual void SetPieceWidth(int piece, int pixels) = 0;
-  virtual void SetPieceHeight(int piece, int pixels) = 0;
+  // The piece image's size from its top-left corner, in 32nds of its full size (32: whole).
+  virtual void SetPieceSize(int piece, int size) = 0;
   // The piece count of colour 1 or 2.
   virtual void SetScoreCaption(int colour, std::string_view text) = 0;
   // The opponent's name plate.
@@ -37,8 +40,7 @@ class NullBoardView : public BoardView {
  public:
   void SetPiecePicture(int, PiecePicture) override {}
   void SetPieceVisible(int, bool) override {}
-  void SetPieceWidth(int, int) override {}
-  void SetPieceHeight(int, int) override {}
+  void SetPieceSize(int, int) override {}
   void SetScoreCaption(int, std::string_view) override {}
   void SetEnemyNamePlate(std::string_view) override {}
   void MovePlayed(int, int, int, int) override {}

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "board/board_model.h"
 #include "board/board_view.h"
+#include "board/match_settings.h"
 #include "host/host.h"
 #include "host/sound.h"
-#include "match/game_globals.h"
+#include "match/evaluation_log.h"
 #include "match/match_flow.h"
 #include "match/match_screen.h"
-#include "opponents/opponents.h"
 #include "story/story.h"
 #include "story/story_screen.h"
 
@@ -20,37 +23,71 @@ struct GameScreens {
   StoryScreen& story;
 };
 
-// The game itself: the board, the four opponents, the match flow, the story and the values they
-// share. It knows nothing of windows or audio: the main window shows it through the screens it
-// is given and forwards the player's input to it, and it reaches time, the program's end and
-// sound only through the host and the sound.
+// The game itself: the board, the match flow, the story and the values they share. It knows
+// nothing of windows or audio: the main window tells it what the player does and shows what it
+// draws on the screens it was given; it reaches time, the program's end and sound only through
+// the host and the sound.
 class Game {
  public:
   Game(GameScreens screens, Host& host, Sound& sound);
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
-  // What the main window's opening prepares: the slowest wait, the opening position, the
-  // placing sounds, and the music of the first three matches, loaded but not started.
+  // What the main window's opening prepares: the slowest wait, the opening position, and the
+  // music of the first three matches, loaded but not started.
   void Load();
 
-  // The hidden best-move command: the final opponent rates the moves of the side to move and
-  // writes its evaluation block, playing nothing. Not while a turn (or another rating) runs:
-  // its search rescans the lists a computer move is about to read.
-  void RateOwnMoves();
+  // --- what the player does ---
 
+  // The pointer over the board: on a square, or off the squares (nullopt).
+  void PointAt(std::optional<Square> square) { match_.PointAt(square); }
+  // The cursor moved by the keys, by squares or to a square.
+  void MoveCursorBy(int dx, int dy) { match_.MoveCursorBy(dx, dy); }
+  void MoveCursorTo(Square square) { match_.MoveCursorTo(square); }
+  // A click on the cursor: the move on its square.
+  void ClickCursor() { match_.ClickCursor(); }
+  // The hint, while its button or key is held.
+  void HoldHint() { match_.ShowHint(); }
+  void ReleaseHint() { match_.HideHint(); }
+  // A click on the story's caption.
+  void AdvanceStory() { story_.Advance(); }
+  // The stage select: the next click on the caption runs `step`.
+  void JumpToStoryStep(Int step) { story_.story_step = step; }
+  // The wait before each of the computer's moves (the wait setting's three values).
+  void ChooseWait(std::int32_t wait_count) { settings_.WaitCount = wait_count; }
+  // The hidden best-move command: the final opponent rates the moves of the side to move and
+  // writes its evaluation block, playing nothing. Not while a turn runs.
+  void RateOwnMoves();
+  // Every half second, while the caption is up: its pointer bobs.
+  void TickCaptionPointer() { story_.CaptionPointerTick(); }
+
+  // --- what the screens ask of it ---
+
+  const Cells& Position() const { return board_.Board; }
+  Int Turn() const { return board_.Turn; }
+  // The pieces of colour 1 or 2 on the board, as the counts show them.
+  Int PieceCount(Int colour) const { return board_.Score[static_cast<std::size_t>(colour)]; }
+  // A click may play now: no turn is being played and the match is not decided.
+  bool TakesMoves() const { return !board_.Busy && !board_.MatchOver; }
+  std::optional<Square> Cursor() const { return match_.Cursor(); }
+  Square NextCursorSquare() const { return match_.NextCursorSquare(); }
+  std::int32_t WaitCount() const { return settings_.WaitCount; }
+  Int StoryStep() const { return story_.story_step; }
+  // The evaluation window's text, which every rating of the final opponent adds to.
+  EvaluationLog& evaluation() { return evaluation_; }
+
+  // The parts, for tests and tools that set up a position or a step directly.
   BoardModel& board() { return board_; }
   const BoardModel& board() const { return board_; }
-  Opponents& opponents() { return opponents_; }
   MatchFlow& match() { return match_; }
   Story& story() { return story_; }
-  GameGlobals& globals() { return globals_; }
+  MatchSettings& settings() { return settings_; }
 
  private:
   Sound& sound_;
-  GameGlobals globals_;
+  MatchSettings settings_;
+  EvaluationLog evaluation_;
   BoardModel board_;
-  Opponents opponents_;
   MatchFlow match_;
   Story story_;
 };

@@ -6,9 +6,9 @@ namespace pikarin {
 
 // Time and the program's end, as the game asks for them. The game runs on one thread and gives
 // the desktop its turn at fixed points: a yield lets pending window events run (their handlers
-// run inside it), an animation frame and an idle pass are yields paced so a player can see
-// them, and a sleep blocks input for its length. The desktop implements it over the window
-// system; tests and tools use hosts that take no time.
+// run inside it), an animation frame and the computer's wait are paced so a player can see
+// them, with events handled throughout, and a sleep blocks input for its length. The desktop
+// implements it over the window system; tests and tools use hosts that take no time.
 class Host {
  public:
   virtual ~Host() = default;
@@ -17,8 +17,9 @@ class Host {
   virtual void Yield() = 0;
   // One frame of the placing animation.
   virtual void AnimationFrame() = 0;
-  // One pass of the computer's wait before its move.
-  virtual void IdlePass() = 0;
+  // The computer's wait before its move: `wait_count` is the wait setting (0, 10 000 or 100 000),
+  // which the host turns into time.
+  virtual void ComputerWait(std::int32_t wait_count) = 0;
   // Blocks for `ms` milliseconds; what changed on screen before it is shown during it.
   virtual void Sleep(std::int32_t ms) = 0;
   // Ends the game at once. The desktop's never returns; a test's or tool's may.
@@ -30,7 +31,7 @@ class InstantHost final : public Host {
  public:
   void Yield() override {}
   void AnimationFrame() override {}
-  void IdlePass() override {}
+  void ComputerWait(std::int32_t) override {}
   void Sleep(std::int32_t) override {}
   void EndProgram() override {}
 };

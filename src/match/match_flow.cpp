@@ -1,30 +1,26 @@
 #include "match/match_flow.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
+
+#include "opponents/opponent.h"
 
 namespace pikarin {
 namespace {
 
-constexpr bool OnBoard(Int x, Int y) {
-  return x >= 1 && x <= 8 && y >= 1 && y <= 8;
+// The placing sound of a computer move, by the colour it plays.
+std::string_view PlacingSound(Int colour) {
+  return colour == kPlayer ? "sd(1).dat" : "sd(2).dat";
 }
 
 }  // namespace
 
-Int SquareAt(float twips) {
-  const double square = std::floor((static_cast<double>(twips) - 1740.0) / 690.0) + 1.0;
-  return static_cast<Int>(std::clamp(square, -32768.0, 32767.0));
-}
-
-void MatchFlow::MouseMove(float x_twips, float y_twips) {
+void MatchFlow::PointAt(std::optional<Square> square) {
   // The cursor stays on the square just played while the turn runs.
   if (board_.Busy) return;
-  SquareX = SquareAt(x_twips);
-  SquareY = SquareAt(y_twips);
-  if (OnBoard(SquareX, SquareY)) {
-    ShowCursorOn(SquareX, SquareY);
+  cursor_ = square;
+  if (square) {
+    ShowCursorOn(*square);
   } else {
     screen_.HideCursor();
   }
@@ -32,48 +28,39 @@ void MatchFlow::MouseMove(float x_twips, float y_twips) {
 
 void MatchFlow::MoveCursorBy(int dx, int dy) {
   if (board_.Busy) return;
-  if (!CursorOnBoard()) {
-    ShowCursorOn(last_x_, last_y_);
+  if (!cursor_) {
+    ShowCursorOn(last_cursor_);
     return;
   }
-  ShowCursorOn(static_cast<Int>(std::clamp(SquareX + dx, 1, 8)),
-               static_cast<Int>(std::clamp(SquareY + dy, 1, 8)));
+  ShowCursorOn({static_cast<Int>(std::clamp(cursor_->x + dx, 1, 8)),
+                static_cast<Int>(std::clamp(cursor_->y + dy, 1, 8))});
 }
 
-void MatchFlow::MoveCursorTo(Int x, Int y) {
-  if (board_.Busy || !OnBoard(x, y)) return;
-  ShowCursorOn(x, y);
+void MatchFlow::MoveCursorTo(Square square) {
+  if (board_.Busy || !OnBoard(square)) return;
+  ShowCursorOn(square);
 }
 
-bool MatchFlow::CursorOnBoard() const {
-  return OnBoard(SquareX, SquareY);
+void MatchFlow::ShowCursorOn(Square square) {
+  cursor_ = last_cursor_ = square;
+  screen_.ShowCursorOn(square);
 }
 
-void MatchFlow::ShowCursorOn(Int x, Int y) {
-  SquareX = last_x_ = x;
-  SquareY = last_y_ = y;
-  screen_.ShowCursorAt(117 + 46 * (x - 1), 118 + 46 * (y - 1));
+void MatchFlow::ClickCursor() {
+  if (!board_.Busy && cursor_) PlayerMove(*cursor_);
+  host_.Yield();
 }
 
-void MatchFlow::MouseDown(int button) {
-  if (button == 2) {
-    // The hint: the empty squares of whoever is to move show the hint disc.
-    board_.ScanMoves(board_.Turn);
-    for (int i = 1; i <= board_.MoveCount; ++i) {
-      const auto at = static_cast<std::size_t>(i);
-      board_.view().SetPieceVisible(PieceIndex(board_.MoveX[at], board_.MoveY[at]), true);
-    }
-  } else if (button == 1 && !board_.Busy) {
-    // A click while a turn runs is not a new move: it could play the same square twice.
-    PlayerMove();
+void MatchFlow::ShowHint() {
+  for (const Square square : LegalMoves(board_.Board, board_.Turn)) {
+    board_.view().SetPieceVisible(PieceIndex(square.x, square.y), true);
   }
   host_.Yield();
 }
 
-void MatchFlow::MouseUp(int button) {
-  if (button != 2) return;
-  // Every disc goes, not only those of the squares listed now: the lists may have changed
-  // while the button was held. An empty square's image shows nothing but the hint disc, and
+void MatchFlow::HideHint() {
+  // Every disc goes, not only those of the squares legal now: the position may have changed
+  // while the hint was held. An empty square's image shows nothing but the hint disc, and
   // squares that hold a piece stay as they are.
   for (Int y = 1; y <= 8; ++y) {
     for (Int x = 1; x <= 8; ++x) {
@@ -82,35 +69,31 @@ void MatchFlow::MouseUp(int button) {
   }
 }
 
-void MatchFlow::PlayerMove() {
-  const Int x = SquareX;
-  const Int y = SquareY;
-  const bool legal = [&] {
-    if (!OnBoard(x, y) || board_.MatchOver || board_.Board(x, y) != kEmpty) return false;
-    board_.CountFlips(x, y, board_.Turn);
-    return board_.FlipCount[0] > 0;
-  }();
-  if (legal) {
+void MatchFlow::PlayerMove(Square square) {
+  const Int colour = board_.Turn;
+  const bool playable = OnBoard(square) && !board_.MatchOver && board_.Board[square] == kEmpty;
+  const Flips flips = playable ? FlipsOf(board_.Board, square, colour) : Flips{};
+  if (flips.total > 0) {
     board_.Busy = true;
-    board_.PutStone(x, y, board_.Turn);
+    board_.PutStone(square, colour);
     sound_.PlayEffect("tou.wav");
-    board_.FlipStones(x, y, board_.Turn);
-    board_.UpdateScore(board_.Turn);
-    globals_.PassFlag[static_cast<std::size_t>(board_.Turn)] = false;
+    board_.TurnPieces(square, colour, flips);
+    board_.UpdateScore(colour, flips);
+    passed_[static_cast<std::size_t>(colour)] = false;
     host_.Yield();
-    board_.Turn = Other(board_.Turn);
+    board_.Turn = Other(colour);
 
     // The other side moves, or passes back, or the match ends.
-    board_.ScanMoves(board_.Turn);
     CheckPass();
     if (board_.MatchOver) {
       EndOfMatch();
-    } else if (bool& passed = globals_.PassFlag[static_cast<std::size_t>(Other(board_.Turn))];
-               passed) {
+    } else if (bool& passed = passed_[static_cast<std::size_t>(Other(board_.Turn))]; passed) {
+      // The turn line still reads as the player's.
       passed = false;
       board_.Busy = false;
       return;
-    } else if (globals_.Stage == 0) {
+    } else if (OpponentOfMatch(settings_.Stage) == nullptr) {
+      // No computer side (the command-line tools): the other side moves as the player does.
       board_.Busy = false;
       return;
     } else {
@@ -122,26 +105,33 @@ void MatchFlow::PlayerMove() {
 }
 
 bool MatchFlow::ComputerTurns() {
+  const Opponent& opponent = *OpponentOfMatch(settings_.Stage);
   for (;;) {
+    const Int colour = board_.Turn;
     screen_.ShowTurn(kCpu, board_.EnemyName + std::string(kThinking));
     // The length is fixed when the wait starts: a new setting chosen during it counts from the
     // next reply on.
-    const std::int32_t wait = globals_.WaitCount;
-    for (std::int32_t k = 0; k <= wait; ++k) host_.IdlePass();
-    opponents_.PlayStage(globals_.Stage, board_.Turn);
-    board_.UpdateScore(board_.Turn);
-    board_.Turn = Other(board_.Turn);
-    board_.ScanMoves(board_.Turn);
+    host_.ComputerWait(settings_.WaitCount);
+
+    const Choice choice = opponent.Choose(board_.Board, colour);
+    if (!choice.ratings.empty()) evaluation_.Write(choice.ratings);
+    const Flips flips = FlipsOf(board_.Board, choice.square, colour);
+    board_.PutStone(choice.square, colour);
+    host_.Yield();
+    sound_.PlayEffect(PlacingSound(colour));
+    board_.TurnPieces(choice.square, colour, flips);
+    board_.UpdateScore(colour, flips);
+    board_.Turn = Other(colour);
+
     CheckPass();
     if (board_.MatchOver) {
       EndOfMatch();
       return false;
     }
-    bool& passed = globals_.PassFlag[static_cast<std::size_t>(Other(board_.Turn))];
+    bool& passed = passed_[static_cast<std::size_t>(Other(board_.Turn))];
     if (!passed) return true;
     // The player had to pass: the computer moves again after a new wait.
     passed = false;
-    board_.ScanMoves(board_.Turn);
     CheckPass();
     if (board_.MatchOver) {
       EndOfMatch();
@@ -151,32 +141,31 @@ bool MatchFlow::ComputerTurns() {
 }
 
 void MatchFlow::CheckPass() {
-  if (board_.MoveCount != 0) {
+  if (!LegalMoves(board_.Board, board_.Turn).empty()) {
     host_.Yield();
     return;
   }
-  board_.ScanMoves(Other(board_.Turn));
-  if (board_.MoveCount == 0) {
+  if (LegalMoves(board_.Board, Other(board_.Turn)).empty()) {
     JudgeMatch();
     board_.MatchOver = true;
     host_.Yield();
     return;
   }
   ShowPass();
-  globals_.PassFlag[static_cast<std::size_t>(board_.Turn)] = true;
+  passed_[static_cast<std::size_t>(board_.Turn)] = true;
   board_.Turn = Other(board_.Turn);
   host_.Yield();
 }
 
 void MatchFlow::ShowPass() {
-  screen_.SetPassPictureVisible(true);
+  screen_.ShowPassNoticeOutOfView();
   host_.Sleep(500);
   host_.Yield();
-  screen_.MovePassPicture(256, 200);
+  screen_.MovePassNoticeIntoView();
   sound_.PlayEffect("pass1.wav");
   host_.Sleep(1000);
   host_.Yield();
-  screen_.SetPassPictureVisible(false);
+  screen_.HidePassNotice();
 }
 
 void MatchFlow::JudgeMatch() {
@@ -187,9 +176,7 @@ void MatchFlow::JudgeMatch() {
     return;
   }
   // A draw is a win.
-  screen_.SetWinPictureVisible(true);
-  screen_.SetWinPictureTop(150);
-  screen_.SetWinPictureLeft(150);
+  screen_.ShowWinPicture();
   host_.Sleep(2000);
 }
 
@@ -199,7 +186,7 @@ void MatchFlow::EndOfMatch() {
   sound_.StopMusic();
   board_.NewBoard();
   if (next_story_step_) next_story_step_();
-  screen_.SetWinPictureVisible(false);
+  screen_.HideWinPicture();
 }
 
 }  // namespace pikarin

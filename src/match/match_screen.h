@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "board/position.h"
 #include "board/types.h"
 
 namespace pikarin {
@@ -13,16 +14,17 @@ class MatchScreen {
 
   // The turn line: the piece picture of `colour` and its caption.
   virtual void ShowTurn(Int colour, std::string_view caption) = 0;
-  // The square cursor, its top-left corner in window pixels.
-  virtual void ShowCursorAt(int left, int top) = 0;
+  // The square cursor, on `square`.
+  virtual void ShowCursorOn(Square square) = 0;
   virtual void HideCursor() = 0;
-  // The pass notice, which waits below the visible area until it is moved into view.
-  virtual void SetPassPictureVisible(bool visible) = 0;
-  virtual void MovePassPicture(int top, int left) = 0;
-  // The win picture, likewise.
-  virtual void SetWinPictureVisible(bool visible) = 0;
-  virtual void SetWinPictureTop(int top) = 0;
-  virtual void SetWinPictureLeft(int left) = 0;
+  // The pass notice: shown where it waits, below the visible area, then moved into view, then
+  // hidden again.
+  virtual void ShowPassNoticeOutOfView() = 0;
+  virtual void MovePassNoticeIntoView() = 0;
+  virtual void HidePassNotice() = 0;
+  // The win picture, over the board.
+  virtual void ShowWinPicture() = 0;
+  virtual void HideWinPicture() = 0;
   // The game-over window, modal; it ends the program itself.
   virtual void ShowGameOver() = 0;
 };

@@ -13,8 +13,8 @@ void DesktopHost::AnimationFrame() {
   AnimationFrameYield();
 }
 
-void DesktopHost::IdlePass() {
-  IdlePassYield();
+void DesktopHost::ComputerWait(std::int32_t wait_count) {
+  ComputerWaitYield(wait_count);
 }
 
 void DesktopHost::Sleep(std::int32_t ms) {

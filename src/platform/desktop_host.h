@@ -5,13 +5,12 @@
 namespace pikarin::platform {
 
 // The game's time and end on the desktop: yields run the window system's pending events, frames
-// and idle passes are paced (event_loop.h), sleeps block, and the end leaves the process.
-// Tests that install a TestClock or an end hook see those through it too.
+// and the computer's wait are paced (event_loop.h), sleeps block, and the end leaves the process.
 class DesktopHost final : public Host {
  public:
   void Yield() override;
   void AnimationFrame() override;
-  void IdlePass() override;
+  void ComputerWait(std::int32_t wait_count) override;
   void Sleep(std::int32_t ms) override;
   void EndProgram() override;
 };

@@ -5,7 +5,6 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
-#include <cassert>
 #include <thread>
 
 namespace pikarin::platform {
@@ -13,17 +12,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-TestClock* g_test_clock = nullptr;
-
-// Where the current run of idle passes should be in time if every pass took its minimum.
-Clock::time_point g_idle_deadline{};
-
-// A run of idle passes may lag this far behind its deadline and still catch up; further behind
-// (a handler ran long, or this is a new run) it starts afresh, so the rest of the run still
-// gets its pause.
-constexpr auto kIdleCatchUp = std::chrono::milliseconds(2);
-// Blocking costs a timer and a wake-up; below this lead the passes just go on.
-constexpr auto kIdleBlockLead = std::chrono::milliseconds(1);
 // How often a pause stops to answer a screen reader's questions.
 constexpr auto kScreenReaderAnswers = std::chrono::milliseconds(20);
 
@@ -63,54 +51,24 @@ void WaitHandlingEvents(Clock::time_point deadline) {
 
 }  // namespace
 
-TestClock::TestClock() {
-  assert(g_test_clock == nullptr);
-  g_test_clock = this;
-}
-
-TestClock::~TestClock() {
-  g_test_clock = nullptr;
-}
-
-void TestClock::Clear() {
-  sleeps_.clear();
-  yields_ = animation_frames_ = idle_passes_ = 0;
-}
-
 void Yield() {
-  if (g_test_clock != nullptr) ++g_test_clock->yields_;
   ProcessPending();
 }
 
 void AnimationFrameYield() {
   const auto deadline = Clock::now() + kAnimationFrameMinimum;
-  if (g_test_clock != nullptr) {
-    ++g_test_clock->animation_frames_;
-    Yield();
-    return;
-  }
   Yield();
   WaitHandlingEvents(deadline);
 }
 
-void IdlePassYield() {
-  if (g_test_clock != nullptr) {
-    ++g_test_clock->idle_passes_;
-    Yield();
-    return;
-  }
-  const auto start = Clock::now();
-  if (g_idle_deadline + kIdleCatchUp < start) g_idle_deadline = start;
-  g_idle_deadline += kIdlePassMinimum;
+void ComputerWaitYield(std::int32_t wait_count) {
+  const auto passes = static_cast<std::int64_t>(std::max<std::int32_t>(wait_count, 0)) + 1;
+  const auto deadline = Clock::now() + passes * kIdlePassMinimum;
   Yield();
-  if (g_idle_deadline - Clock::now() >= kIdleBlockLead) WaitHandlingEvents(g_idle_deadline);
+  WaitHandlingEvents(deadline);
 }
 
 void Sleep(std::int32_t ms) {
-  if (g_test_clock != nullptr) {
-    g_test_clock->sleeps_.push_back(ms);
-    return;
-  }
   // The player looks at what the game put on screen just before the pause.
   PaintPending();
   if (ms <= 0) return;

@@ -10,7 +10,7 @@ namespace pikarin::platform {
 // QApplication exists; calling again does no harm.
 void RegisterFontSubstitutions();
 
-// Which script the layout meant a font for; it decides the fallback when the family is missing.
+// Which script a font is asked for; it decides the fallback when the family is missing.
 enum class FontCharset { Japanese, Western };
 
 struct FontOptions {

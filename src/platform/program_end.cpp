@@ -4,33 +4,11 @@
 
 #include <cstdio>
 #include <iostream>
-#include <utility>
 
 #include "platform/audio_device.h"
 
 namespace pikarin::platform {
-namespace {
-
-ScopedEndHook* g_end_hook = nullptr;
-
-}  // namespace
-
-ScopedEndHook::ScopedEndHook(std::function<void()> hook)
-    : hook_(std::move(hook)), outer_(g_end_hook) {
-  g_end_hook = this;
-}
-
-ScopedEndHook::~ScopedEndHook() {
-  g_end_hook = outer_;
-}
-
 void EndProgram() {
-  if (g_end_hook != nullptr) {
-    // Copied, so a hook that removes itself (or throws) does not pull the function from under us.
-    const auto hook = g_end_hook->hook_;
-    hook();
-    return;
-  }
   CloseAudioDevice();
   // The C++ standard streams write through to C's (unless a program unsynced them); one fflush
   // then empties every buffer.

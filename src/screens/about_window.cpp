@@ -59,7 +59,7 @@ class Frame : public QWidget {
   QColor fill_;
 };
 
-// The lines the layout leaves to us.
+// The lines whose wording is ours to write: the notices on the music and the pictures.
 constexpr const char* kMusicNotice =
     "・曲のデータ（MIDI・録音）を、ぴかりん大冒険ちーむの著作権表示とライセンス文なしで転載・配布す"
     "ること。";
@@ -125,15 +125,16 @@ void LinkLabel::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
 }
 
-AboutWindow::AboutWindow(QWidget* parent)
-    : SizableDialog(parent, QSize(9615, 7470), QGuiApplication::palette().color(QPalette::Window)) {
+AboutWindow::AboutWindow(platform::Dialogs& dialogs, QWidget* parent)
+    : SizableDialog(parent, QSize(9615, 7470), QGuiApplication::palette().color(QPalette::Window)),
+      dialogs_(dialogs) {
   QWidget* c = client();
   // Back to front: the frames, the plate and its pictures, then the lines over them.
   new Frame(c, QRect(Px(120), Px(120), Px(9375), Px(5535)), true, QColor(0, 192, 0), 3);
   new Frame(c, QRect(Px(600), Px(4080), Px(2775), Px(1455)), false, Qt::black, 2,
             QColor(128, 255, 255));
   new Frame(c, QRect(Px(120), Px(5880), Px(4455), Px(1455)), false, Qt::black, 1);
-  // The pictures have a mouse of their own, as the layout's image controls do.
+  // The pictures take the mouse themselves: a click on one is not a click on the window.
   for (auto* image :
        {new ImageControl(c, QRect(Px(960), Px(4200), 64, 64), Picture("about_large.svg"), true),
         new ImageControl(c, QRect(Px(2160), Px(4680), 32, 32), Picture("about_small.svg"), true)}) {
@@ -178,7 +179,7 @@ void AboutWindow::BuildNotes() {
   const auto note = [&](Note which, ClickableLabel* label) {
     label->setCursor(up_arrow);
     label->setFocusPolicy(Qt::TabFocus);
-    label->SetCommand([which] { platform::ShowMessage(MessageOf(which)); });
+    label->SetCommand([this, which] { dialogs_.Tell(MessageOf(which)); });
     notes_[static_cast<std::size_t>(which)] = label;
   };
 

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "input/commands.h"
+#include "platform/dialogs.h"
 #include "screens/controls.h"
 #include "screens/wait_window.h"
 
@@ -37,7 +38,7 @@ class LinkLabel : public ClickableLabel {
 // the main window's "ヘルプ参照".
 class AboutWindow : public SizableDialog, public input::CommandTaker {
  public:
-  explicit AboutWindow(QWidget* parent = nullptr);
+  explicit AboutWindow(platform::Dialogs& dialogs, QWidget* parent = nullptr);
 
   // The address a link setting names: an address with a scheme is used as it is; anything else
   // is a page shipped in the game's asset folder ("manual/index.html#music"), as a file URL.
@@ -73,6 +74,7 @@ class AboutWindow : public SizableDialog, public input::CommandTaker {
   void SetTabOrder();
   void DescribeForScreenReaders();
 
+  platform::Dialogs& dialogs_;
   std::array<ClickableLabel*, kNotes.size()> notes_{};
   LinkLabel* home_page_link_ = nullptr;
   LinkLabel* music_page_link_ = nullptr;

@@ -4,12 +4,11 @@
 #include "access/voice.h"
 #include "platform/fonts.h"
 #include "platform/message_box.h"
-#include "platform/program_end.h"
 
 namespace pikarin {
 
-GameOverWindow::GameOverWindow(Sound& sound, QWidget* parent, const QString& words_on_opening)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+GameOverWindow::GameOverWindow(Desktop desktop, QWidget* parent, const QString& words_on_opening)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), desktop_(desktop) {
   setModal(true);
   // No title bar shows it, but the desktop's window lists do.
   setWindowTitle(QString::fromUtf16(platform::kApplicationTitle));
@@ -45,7 +44,7 @@ GameOverWindow::GameOverWindow(Sound& sound, QWidget* parent, const QString& wor
   words_on_opening_ = words_on_opening;
 
   // The match music stops as the window loads.
-  sound.StopMusic();
+  desktop_.sound.StopMusic();
   tick_timer_.setInterval(1000);
   connect(&tick_timer_, &QTimer::timeout, this, &GameOverWindow::Tick);
   tick_timer_.start();
@@ -64,7 +63,7 @@ void GameOverWindow::Tick() {
     hero_->setAccessibleName(QStringLiteral("倒れたぴかりん"));
     voice_->Say(hero_->accessibleName());
   } else if (ticks_ == 11) {
-    platform::EndProgram();
+    desktop_.host.EndProgram();
   }
 }
 

@@ -6,6 +6,7 @@
 #include "board/types.h"
 #include "host/sound.h"
 #include "screens/controls.h"
+#include "screens/desktop.h"
 
 namespace pikarin {
 
@@ -17,7 +18,7 @@ class GameOverWindow : public QDialog {
  public:
   // It stops the match music as it opens. A screen reader hears `words_on_opening` as it opens
   // (the match's last words and its result), then the words it spells out.
-  explicit GameOverWindow(Sound& sound, QWidget* parent = nullptr,
+  explicit GameOverWindow(Desktop desktop, QWidget* parent = nullptr,
                           const QString& words_on_opening = {});
 
   // One tick of the window's timer (every second).
@@ -36,6 +37,7 @@ class GameOverWindow : public QDialog {
   const Picture& hero_picture() const { return hero_->picture(); }
 
  private:
+  Desktop desktop_;
   Int ticks_ = 0;
   QLabel* caption_;
   ImageControl* hero_;

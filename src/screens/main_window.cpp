@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <cmath>
+#include <optional>
 
 #include "access/accessibility.h"
 #include "access/voice.h"
@@ -31,6 +33,19 @@ namespace {
 // uneven (600 and 720), as the board was laid out.
 constexpr int kColumnLeft[9] = {0, 1920, 2520, 3240, 3960, 4560, 5280, 6000, 6720};
 constexpr int kRowTop[9] = {0, 1920, 2520, 3240, 3960, 4680, 5280, 6000, 6720};
+
+// The square under a point of the board picture, or nullopt off the squares. The squares are
+// 690 twips apart from 1740 twips on, across and down, as the pointer has always been read.
+std::optional<Square> SquareAt(QPointF at) {
+  const auto line = [](double pixels) {
+    const auto twips = static_cast<float>(pixels * 15.0);
+    return std::floor((static_cast<double>(twips) - 1740.0) / 690.0) + 1.0;
+  };
+  const double x = line(at.x());
+  const double y = line(at.y());
+  if (x < 1 || x > 8 || y < 1 || y > 8) return std::nullopt;
+  return Square{static_cast<Int>(x), static_cast<Int>(y)};
+}
 
 // Each story picture: its file, and what it shows, for screen readers.
 struct StoryPictureFile {
@@ -108,9 +123,9 @@ QFont Gothic(double points, bool bold) {
 
 }  // namespace
 
-MainWindow::MainWindow(Sound& sound, QWidget* parent)
+MainWindow::MainWindow(Desktop desktop, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      sound_(sound),
+      desktop_(desktop),
       board_display_(std::make_unique<BoardDisplay>(*this)),
       match_display_(std::make_unique<MatchDisplay>(*this)),
       story_display_(std::make_unique<StoryDisplay>(*this)) {
@@ -135,9 +150,8 @@ void MainWindow::BuildControls() {
   voice_ = new Voice(this);
 
   // Built from the back to the front: each control lies over those made before it.
-  board_image_ = new BoardImage(c, QRect(0, 0, Px(9000), Px(9000)), [this](float x, float y) {
-    if (game_ != nullptr) game_->match().MouseMove(x, y);
-  });
+  board_image_ = new BoardImage(c, QRect(0, 0, Px(9000), Px(9000)),
+                                [this](QPointF at) { game_->PointAt(SquareAt(at)); });
   const QColor dark_green(0, 64, 0);
   new ShapeControl(c, QRect(Px(240), Px(7680), Px(8655), Px(975)),
                    ShapeControl::Kind::RoundedRectangle, dark_green, dark_green, 3);
@@ -154,10 +168,11 @@ void MainWindow::BuildControls() {
   cursor_ = new CursorImage(
       c,
       [this](int button) {
-        if (game_ != nullptr) game_->match().MouseDown(button);
+        if (button == 1) game_->ClickCursor();
+        if (button == 2) game_->HoldHint();
       },
       [this](int button) {
-        if (game_ != nullptr) game_->match().MouseUp(button);
+        if (button == 2) game_->ReleaseHint();
       });
   cursor_->hide();
 
@@ -246,16 +261,14 @@ void MainWindow::BuildControls() {
   caption_->setText(QString::fromUtf8(Story::kPrologueCaption.data(),
                                       static_cast<int>(Story::kPrologueCaption.size())));
   caption_->setAccessibleName(caption_->text());
-  caption_->SetCommand([this] {
-    if (game_ != nullptr) game_->story().Advance();
-  });
+  caption_->SetCommand([this] { game_->AdvanceStory(); });
   stage_dot_ = new ClickableLabel(QStringLiteral("."), story_screen_);
   stage_dot_->setGeometry(Px(120), Px(120), Px(135), Px(180));
   QPalette dot = stage_dot_->palette();
   dot.setColor(QPalette::WindowText, Qt::black);
   stage_dot_->setPalette(dot);
   stage_dot_->SetCommand([this] {
-    StageSelectWindow stage_select(game_->story(), this);
+    StageSelectWindow stage_select(*game_, desktop_.dialogs, this);
     stage_select.exec();
   });
 
@@ -270,9 +283,7 @@ void MainWindow::BuildControls() {
   caption_pointers_ = {PictureCursor(Picture("caption_pointer_1.svg"), bar),
                        PictureCursor(Picture("caption_pointer_2.svg"), bar)};
   caption_pointer_timer_.setInterval(500);
-  connect(&caption_pointer_timer_, &QTimer::timeout, this, [this] {
-    if (game_ != nullptr) game_->story().CaptionPointerTick();
-  });
+  connect(&caption_pointer_timer_, &QTimer::timeout, this, [this] { game_->TickCaptionPointer(); });
 }
 
 GameScreens MainWindow::screens() {
@@ -287,8 +298,8 @@ void MainWindow::Load(Game& game) {
   SetupPrologue();
   game.Load();
   analysis_shown_ = false;
-  game.opponents().OnEvaluationWritten = [this] {
-    if (evaluation_window_loaded_) evaluation_window_->ShowText(game_->opponents().EvaluationText);
+  game.evaluation().on_written = [this] {
+    if (evaluation_window_loaded_) evaluation_window_->ShowText(game_->evaluation().text());
   };
   caption_pointer_timer_.start();
   // A screen reader hears the prologue once the window is the active one.
@@ -309,10 +320,10 @@ void MainWindow::SetupPrologue() {
 }
 
 bool MainWindow::ConfirmQuit() {
-  platform::Yield();
-  platform::Beep();
-  if (platform::AskYesNo(QStringLiteral("終了しますか?"))) {
-    platform::EndProgram();
+  desktop_.host.Yield();
+  desktop_.dialogs.Beep();
+  if (desktop_.dialogs.Ask(QStringLiteral("終了しますか?"))) {
+    desktop_.host.EndProgram();
     return false;
   }
   return true;
@@ -324,7 +335,7 @@ void MainWindow::ToggleAnalysis() {
     if (!evaluation_window_)
       evaluation_window_ = std::make_unique<EvaluationWindow>([this] { UnloadEvaluationWindow(); });
     evaluation_window_loaded_ = true;
-    evaluation_window_->ShowText(game_->opponents().EvaluationText);
+    evaluation_window_->ShowText(game_->evaluation().text());
     evaluation_window_->show();
     best_move_button_->show();
   } else {
@@ -337,7 +348,7 @@ void MainWindow::ToggleAnalysis() {
 void MainWindow::UnloadEvaluationWindow() {
   // Unloading discards the text. The window itself is kept, hidden, for the next time: that
   // shows exactly what a freshly loaded one would, an empty text.
-  game_->opponents().EvaluationText.clear();
+  game_->evaluation().Clear();
   evaluation_window_loaded_ = false;
   if (evaluation_window_) {
     evaluation_window_->ShowText({});
@@ -346,14 +357,14 @@ void MainWindow::UnloadEvaluationWindow() {
 }
 
 void MainWindow::OpenWaitWindow(bool from_keys) {
-  WaitWindow wait_window(game_->globals(), this);
+  WaitWindow wait_window(*game_, this);
   if (from_keys) wait_window.FocusCurrentChoice();
   wait_window.exec();
   ReturnScreenReaderFocus();
 }
 
 void MainWindow::OpenAboutWindow() {
-  AboutWindow about_window(this);
+  AboutWindow about_window(desktop_.dialogs, this);
   about_window.exec();
   ReturnScreenReaderFocus();
 }
@@ -362,9 +373,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
   if (const auto command = input::CommandOfKeyEvent(*event); command && TakeCommand(*command)) {
     return;
   }
-  // Without a game every key is left to the widget; with one, the keys the game does not
-  // take are dropped here.
-  if (game_ == nullptr) QWidget::keyPressEvent(event);
+  // The keys the game does not take are dropped here.
 }
 
 void MainWindow::keyReleaseEvent(QKeyEvent* event) {
@@ -375,13 +384,12 @@ void MainWindow::keyReleaseEvent(QKeyEvent* event) {
 }
 
 bool MainWindow::TakeCommand(input::CommandEvent event) {
-  if (game_ == nullptr) return false;
   if (event.ends()) {
     // Letting go of the hint hides it; nothing else acts on a release.
     if (event.command != input::Command::Hint || story_screen_->isVisible()) return false;
     hint_key_down_ = false;
     hint_released_.start();
-    game_->match().MouseUp(2);
+    game_->ReleaseHint();
     return true;
   }
   if (event.command == input::Command::Cancel) {
@@ -397,34 +405,34 @@ bool MainWindow::TakeCommand(input::CommandEvent event) {
 void MainWindow::StoryCommand(input::CommandEvent event) {
   // As a click on the caption.
   if (event.command == input::Command::Confirm || event.command == input::Command::Right) {
-    game_->story().Advance();
+    game_->AdvanceStory();
   }
 }
 
 void MainWindow::MatchCommand(input::CommandEvent event) {
-  MatchFlow& match = game_->match();
+  Game& game = *game_;
   switch (event.command) {
     case input::Command::Left:
-      match.MoveCursorBy(-1, 0);
+      game.MoveCursorBy(-1, 0);
       break;
     case input::Command::Right:
-      match.MoveCursorBy(1, 0);
+      game.MoveCursorBy(1, 0);
       break;
     case input::Command::Up:
-      match.MoveCursorBy(0, -1);
+      game.MoveCursorBy(0, -1);
       break;
     case input::Command::Down:
-      match.MoveCursorBy(0, 1);
+      game.MoveCursorBy(0, 1);
       break;
     case input::Command::Home:
-      match.MoveCursorTo(1, 1);
+      game.MoveCursorTo({1, 1});
       break;
     case input::Command::Confirm:
       // As a left click on the cursor, which is only there to click while it is on the board.
-      if (match.CursorOnBoard()) PlayCursorSquare();
+      if (game.Cursor()) PlayCursorSquare();
       break;
     case input::Command::Hint:
-      match.MouseDown(2);  // the hint, while the key or button is held
+      game.HoldHint();  // while the key or button is held
       SayHintSquaresOnce();
       break;
     case input::Command::WaitWindow:
@@ -440,16 +448,14 @@ void MainWindow::MatchCommand(input::CommandEvent event) {
 }
 
 void MainWindow::PlayCursorSquare() {
-  MatchFlow& match = game_->match();
-  const BoardModel& board = game_->board();
-  const bool could_play = !board.Busy && !board.MatchOver;
-  const int x = match.SquareX;
-  const int y = match.SquareY;
-  const bool empty_before = board.Board(x, y) == kEmpty;
-  match.MouseDown(1);
+  Game& game = *game_;
+  const bool could_play = game.TakesMoves();
+  const Square square = *game.Cursor();
+  const bool empty_before = game.Position()[square] == kEmpty;
+  game.ClickCursor();
   // Seen, a square where the hero cannot play takes nothing and says nothing; a blind player
   // is told (the mouse stays as it was: it is not how a blind player plays).
-  if (could_play && !(empty_before && board.Board(x, y) != kEmpty)) SayNotPlayable();
+  if (could_play && !(empty_before && game.Position()[square] != kEmpty)) SayNotPlayable();
 }
 
 void MainWindow::changeEvent(QEvent* event) {
@@ -509,7 +515,7 @@ void MainWindow::SetCaption(std::string_view caption) {
 }
 
 void MainWindow::PlaceCaption() {
-  // The longest captions wrap to three lines, which the 81-pixel design height would cut off:
+  // The longest captions wrap to three lines, which the caption's usual 81 pixels would cut off:
   // such a caption's box grows to hold them and moves up until it ends at the window's bottom
   // edge, still below the 483-pixel pictures. The box is all that takes clicks.
   const int width = Px(8175);
@@ -541,18 +547,17 @@ void MainWindow::DescribeForScreenReaders() {
   // The board reads as a table of its squares, which the pieces and the cursor only draw.
   board_image_->square_name = [this](int x, int y) {
     const QString square = QChar(u'A' + x - 1) + QString::number(y);
-    if (game_ == nullptr) return square;
-    const Int cell = game_->board().Board(x, y);
+    const Int cell = game_->Position()(x, y);
     const QString on = cell == kPlayer ? QStringLiteral("ぴかりん")
                        : cell == kCpu  ? opponent_name_->text()
                                        : QStringLiteral("空き");
     return square + QLatin1Char(' ') + on;
   };
   board_image_->cursor_square = [this]() -> std::optional<QPoint> {
-    if (game_ == nullptr || !cursor_->isVisible() || !game_->match().CursorOnBoard()) {
-      return std::nullopt;
-    }
-    return QPoint(game_->match().SquareX, game_->match().SquareY);
+    if (!cursor_->isVisible()) return std::nullopt;
+    const std::optional<Square> square = game_->Cursor();
+    if (!square) return std::nullopt;
+    return QPoint(square->x, square->y);
   };
   for (auto* piece : piece_images_) MarkDecorative(piece);
   MarkDecorative(cursor_);

@@ -11,6 +11,7 @@
 #include "game/game.h"
 #include "input/commands.h"
 #include "screens/controls.h"
+#include "screens/desktop.h"
 #include "screens/evaluation_window.h"
 
 namespace pikarin {
@@ -26,15 +27,16 @@ class StoryPictureBox;
 // the story), each a small adapter over the window's controls.
 class MainWindow : public QWidget, public input::CommandTaker {
  public:
-  // `sound` is the game's, for the windows this one opens.
-  explicit MainWindow(Sound& sound, QWidget* parent = nullptr);
+  // `desktop` is the game's, for this window and the windows it opens.
+  explicit MainWindow(Desktop desktop, QWidget* parent = nullptr);
   ~MainWindow() override;
 
   // The screens the game draws on.
   GameScreens screens();
 
   // The window's opening: lays the story screen out over the board and prepares `game`, which
-  // the window shows from now on.
+  // the window shows from now on. GameInWindow calls it before the window is first shown, so
+  // every handler of the window has its game.
   void Load(Game& game);
   // The quit confirmation; true when the player chose to stay.
   bool ConfirmQuit();
@@ -90,7 +92,7 @@ class MainWindow : public QWidget, public input::CommandTaker {
   void changeEvent(QEvent* event) override;
 
  private:
-  // The adapters through which the game draws (main_window_screens.cpp).
+  // The adapters through which the game draws (main_window_displays.cpp).
   class BoardDisplay;
   class MatchDisplay;
   class StoryDisplay;
@@ -140,8 +142,8 @@ class MainWindow : public QWidget, public input::CommandTaker {
   // Names the controls and the window for screen readers, and hides the decoration.
   void DescribeForScreenReaders();
 
-  Sound& sound_;
-  Game* game_ = nullptr;
+  Desktop desktop_;
+  Game* game_ = nullptr;  // set by Load, before any event reaches the window
   std::unique_ptr<BoardDisplay> board_display_;
   std::unique_ptr<MatchDisplay> match_display_;
   std::unique_ptr<StoryDisplay> story_display_;

@@ -16,7 +16,7 @@ namespace pikarin {
 // a table of its squares, as the window tells it what is on them.
 class BoardImage : public ImageControl, public BoardSquares {
  public:
-  BoardImage(QWidget* parent, QRect geometry, std::function<void(float, float)> moved)
+  BoardImage(QWidget* parent, QRect geometry, std::function<void(QPointF)> moved)
       : ImageControl(parent, geometry, Picture("board.svg"), true), moved_(std::move(moved)) {
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
     setMouseTracking(true);
@@ -33,13 +33,10 @@ class BoardImage : public ImageControl, public BoardSquares {
   }
 
  protected:
-  void mouseMoveEvent(QMouseEvent* event) override {
-    const QPointF at = event->position();
-    moved_(static_cast<float>(at.x() * 15.0), static_cast<float>(at.y() * 15.0));
-  }
+  void mouseMoveEvent(QMouseEvent* event) override { moved_(event->position()); }
 
  private:
-  std::function<void(float, float)> moved_;
+  std::function<void(QPointF)> moved_;
 };
 
 // The square cursor: it lies over the pieces and takes the clicks on the board.

@@ -32,14 +32,9 @@ void MainWindow::BoardDisplay::SetPieceVisible(int piece, bool visible) {
   window_.piece_images_[static_cast<std::size_t>(piece)]->setVisible(visible);
 }
 
-void MainWindow::BoardDisplay::SetPieceWidth(int piece, int pixels) {
-  ImageControl* image = window_.piece_images_[static_cast<std::size_t>(piece)];
-  image->resize(pixels, image->height());
-}
-
-void MainWindow::BoardDisplay::SetPieceHeight(int piece, int pixels) {
-  ImageControl* image = window_.piece_images_[static_cast<std::size_t>(piece)];
-  image->resize(image->width(), pixels);
+void MainWindow::BoardDisplay::SetPieceSize(int piece, int size) {
+  // A whole piece image is 32 pixels square.
+  window_.piece_images_[static_cast<std::size_t>(piece)]->resize(size, size);
 }
 
 void MainWindow::BoardDisplay::SetScoreCaption(int colour, std::string_view text) {
@@ -65,16 +60,15 @@ void MainWindow::MatchDisplay::ShowTurn(Int colour, std::string_view caption) {
   window_.heroes_turn_said_ = colour == kPlayer;
 }
 
-void MainWindow::MatchDisplay::ShowCursorAt(int left, int top) {
-  window_.cursor_->move(left, top);
+void MainWindow::MatchDisplay::ShowCursorOn(Square square) {
+  window_.cursor_->move(117 + 46 * (square.x - 1), 118 + 46 * (square.y - 1));
   window_.cursor_->show();
   // The cursor's square is the board's focused cell.
   if (QAccessible::isActive()) {
     const auto* board =
         dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(window_.board_image_));
     if (QAccessibleInterface* cell =
-            board != nullptr ? board->CellOf((left - 117) / 46 + 1, (top - 118) / 46 + 1)
-                             : nullptr) {
+            board != nullptr ? board->CellOf(square.x, square.y) : nullptr) {
       QAccessibleEvent focus(cell, QAccessible::Focus);
       QAccessible::updateAccessibility(&focus);
     }
@@ -85,26 +79,28 @@ void MainWindow::MatchDisplay::HideCursor() {
   window_.cursor_->hide();
 }
 
-void MainWindow::MatchDisplay::SetPassPictureVisible(bool visible) {
-  window_.pass_picture_->setVisible(visible);
-  if (visible) window_.SayPass();
+void MainWindow::MatchDisplay::ShowPassNoticeOutOfView() {
+  window_.pass_picture_->show();
+  window_.SayPass();
 }
 
-void MainWindow::MatchDisplay::MovePassPicture(int top, int left) {
-  window_.pass_picture_->move(left, top);
+void MainWindow::MatchDisplay::MovePassNoticeIntoView() {
+  window_.pass_picture_->move(200, 256);
 }
 
-void MainWindow::MatchDisplay::SetWinPictureVisible(bool visible) {
-  window_.win_picture_->setVisible(visible);
-  if (visible) window_.SayResult();
+void MainWindow::MatchDisplay::HidePassNotice() {
+  window_.pass_picture_->hide();
 }
 
-void MainWindow::MatchDisplay::SetWinPictureTop(int top) {
-  window_.win_picture_->move(window_.win_picture_->x(), top);
+void MainWindow::MatchDisplay::ShowWinPicture() {
+  window_.win_picture_->show();
+  window_.SayResult();
+  window_.win_picture_->move(window_.win_picture_->x(), 150);
+  window_.win_picture_->move(150, window_.win_picture_->y());
 }
 
-void MainWindow::MatchDisplay::SetWinPictureLeft(int left) {
-  window_.win_picture_->move(left, window_.win_picture_->y());
+void MainWindow::MatchDisplay::HideWinPicture() {
+  window_.win_picture_->hide();
 }
 
 void MainWindow::MatchDisplay::ShowGameOver() {
@@ -112,7 +108,7 @@ void MainWindow::MatchDisplay::ShowGameOver() {
   // to say, and the result.
   QString words = window_.voice_->TakeWaitingWords();
   words += (words.isEmpty() ? QString() : QStringLiteral("。")) + window_.ResultWords();
-  GameOverWindow game_over(window_.sound_, &window_, words);
+  GameOverWindow game_over(window_.desktop_, &window_, words);
   // Centred on the screen (over the main window if there is no screen to ask).
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QRect area = screen != nullptr ? screen->availableGeometry() : window_.geometry();
@@ -152,8 +148,13 @@ void MainWindow::StoryDisplay::CopyMatchPictures(int match) {
   QTimer::singleShot(0, &window_, [window = &window_] { window->SayMatchStart(); });
 }
 
-void MainWindow::StoryDisplay::PlaceFightPicture(int top, int left, int width, int height) {
-  window_.fight_picture_->setGeometry(left, top, width, height);
+void MainWindow::StoryDisplay::SizeFightPicture(int parts) {
+  // Whole, it is 200 x 60 pixels, its corner at (200, 272).
+  if (parts == 0) {
+    window_.fight_picture_->setGeometry(200, 272, 1, 1);
+  } else {
+    window_.fight_picture_->setGeometry(200, 272, 200 / parts, 60 / parts);
+  }
 }
 
 void MainWindow::StoryDisplay::SetFightPictureVisible(bool visible) {

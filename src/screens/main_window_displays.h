@@ -13,8 +13,7 @@ class MainWindow::BoardDisplay final : public BoardView {
 
   void SetPiecePicture(int piece, PiecePicture picture) override;
   void SetPieceVisible(int piece, bool visible) override;
-  void SetPieceWidth(int piece, int pixels) override;
-  void SetPieceHeight(int piece, int pixels) override;
+  void SetPieceSize(int piece, int size) override;
   void SetScoreCaption(int colour, std::string_view text) override;
   void SetEnemyNamePlate(std::string_view name) override;
   void MovePlayed(int x, int y, int colour, int turned) override;
@@ -30,13 +29,13 @@ class MainWindow::MatchDisplay final : public MatchScreen {
   explicit MatchDisplay(MainWindow& window) : window_(window) {}
 
   void ShowTurn(Int colour, std::string_view caption) override;
-  void ShowCursorAt(int left, int top) override;
+  void ShowCursorOn(Square square) override;
   void HideCursor() override;
-  void SetPassPictureVisible(bool visible) override;
-  void MovePassPicture(int top, int left) override;
-  void SetWinPictureVisible(bool visible) override;
-  void SetWinPictureTop(int top) override;
-  void SetWinPictureLeft(int left) override;
+  void ShowPassNoticeOutOfView() override;
+  void MovePassNoticeIntoView() override;
+  void HidePassNotice() override;
+  void ShowWinPicture() override;
+  void HideWinPicture() override;
   void ShowGameOver() override;
 
  private:
@@ -55,7 +54,7 @@ class MainWindow::StoryDisplay final : public StoryScreen {
   void SetStoryScreenVisible(bool visible) override;
   void SetStandardWindowSize() override;
   void CopyMatchPictures(int match) override;
-  void PlaceFightPicture(int top, int left, int width, int height) override;
+  void SizeFightPicture(int parts) override;
   void SetFightPictureVisible(bool visible) override;
   void SetCaptionPointer(int phase) override;
 

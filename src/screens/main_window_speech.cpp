@@ -61,7 +61,7 @@ QString MainWindow::Counts() const {
   int opponent = 0;
   for (int y = 1; y <= 8; ++y) {
     for (int x = 1; x <= 8; ++x) {
-      const Int cell = game_->board().Board(x, y);
+      const Int cell = game_->Position()(x, y);
       hero += cell == kPlayer ? 1 : 0;
       opponent += cell == kCpu ? 1 : 0;
     }
@@ -71,8 +71,7 @@ QString MainWindow::Counts() const {
 }
 
 void MainWindow::SayMatchStart() {
-  if (game_ == nullptr) return;
-  const auto [x, y] = game_->match().NextCursorSquare();
+  const auto [x, y] = game_->NextCursorSquare();
   heroes_turn_said_ = true;
   Say(QStringLiteral("%1との対戦。ぴかりんの番。カーソルは %2")
           .arg(opponent_name_->text(), board_image_->square_name(x, y)));
@@ -101,7 +100,7 @@ void MainWindow::SayHintSquaresOnce() {
 void MainWindow::SayPass() {
   // The side to move is the one that passes. When the opponent passes, the hero plays again
   // (the turn line stays as it was, so nothing else says so).
-  const int passer = game_->board().Turn;
+  const int passer = game_->Turn();
   heroes_turn_said_ = passer == kCpu;
   Say(passer == kCpu ? QStringLiteral("%1 ぱす。ぴかりんの番").arg(SideName(kCpu))
                      : QStringLiteral("%1 ぱす").arg(SideName(kPlayer)));
@@ -112,8 +111,8 @@ void MainWindow::SayResult() {
 }
 
 QString MainWindow::ResultWords() const {
-  const int hero = game_->board().Score[1];
-  const int opponent = game_->board().Score[2];
+  const int hero = game_->PieceCount(kPlayer);
+  const int opponent = game_->PieceCount(kCpu);
   const QString result = hero > opponent    ? QStringLiteral("ぴかりんの勝ち")
                          : hero == opponent ? QStringLiteral("引き分け、ぴかりんの勝ち")
                                             : QStringLiteral("ぴかりんの負け");
@@ -125,7 +124,7 @@ void MainWindow::SayHintSquares() {
   QStringList squares;
   for (int x = 1; x <= 8; ++x) {
     for (int y = 1; y <= 8; ++y) {
-      if (game_->board().Board(x, y) == kEmpty && !piece_image(PieceIndex(x, y))->isHidden()) {
+      if (game_->Position()(x, y) == kEmpty && !piece_image(PieceIndex(x, y))->isHidden()) {
         squares.append(SquareName(x, y));
       }
     }
@@ -153,14 +152,13 @@ void MainWindow::ReturnScreenReaderFocusSoon() {
 }
 
 void MainWindow::ReturnScreenReaderFocusNow() {
-  if (game_ == nullptr) return;
   if (story_screen_->isVisible()) {
     // The story's place is its caption, over its picture.
     Say(caption_->accessibleName() + QStringLiteral("。") + story_screen_->accessibleDescription());
     return;
   }
-  if (!game_->match().CursorOnBoard()) {
-    const auto [x, y] = game_->match().NextCursorSquare();
+  if (!game_->Cursor()) {
+    const auto [x, y] = game_->NextCursorSquare();
     Say(QStringLiteral("カーソルは %1").arg(board_image_->square_name(x, y)));
     return;
   }

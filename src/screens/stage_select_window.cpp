@@ -9,9 +9,10 @@
 
 namespace pikarin {
 
-StageSelectWindow::StageSelectWindow(Story& story, QWidget* parent)
+StageSelectWindow::StageSelectWindow(Game& game, platform::Dialogs& dialogs, QWidget* parent)
     : SizableDialog(parent, QSize(870, 1110), QGuiApplication::palette().color(QPalette::Window)),
-      story_(story) {
+      game_(game),
+      dialogs_(dialogs) {
   QWidget* c = client();
   step_field_ = new QLineEdit(QStringLiteral("1"), c);
   step_field_->setGeometry(0, 0, Px(855), Px(495));
@@ -59,11 +60,11 @@ std::optional<Int> StageSelectWindow::StepOf(const QString& text) {
 
 void StageSelectWindow::Confirm() {
   if (const std::optional<Int> step = StepOf(step_field_->text())) {
-    story_.story_step = *step;
+    game_.JumpToStoryStep(*step);
     accept();
     return;
   }
-  platform::Beep();
+  dialogs_.Beep();
   step_field_->setFocus();
   step_field_->selectAll();
 }

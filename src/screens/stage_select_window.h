@@ -5,8 +5,9 @@
 #include <optional>
 
 #include "board/types.h"
+#include "game/game.h"
+#include "platform/dialogs.h"
 #include "screens/wait_window.h"
-#include "story/story.h"
 
 namespace pikarin {
 
@@ -15,7 +16,7 @@ namespace pikarin {
 // each time, so the field starts at "1".
 class StageSelectWindow : public SizableDialog {
  public:
-  explicit StageSelectWindow(Story& story, QWidget* parent = nullptr);
+  StageSelectWindow(Game& game, platform::Dialogs& dialogs, QWidget* parent = nullptr);
 
   // Its OK button: a whole number from -32768 to 32767 (spaces around it allowed) goes to
   // the story step and the window closes; anything else beeps, selects the field's text and stays.
@@ -28,7 +29,8 @@ class StageSelectWindow : public SizableDialog {
   static std::optional<Int> StepOf(const QString& text);
 
  private:
-  Story& story_;
+  Game& game_;
+  platform::Dialogs& dialogs_;
   QLineEdit* step_field_;
   QPushButton* ok_button_;
 };

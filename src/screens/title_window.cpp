@@ -90,10 +90,10 @@ constexpr int kCurtainGone = -450;  // the left curtain's edge past which the cu
 
 }  // namespace
 
-TitleWindow::TitleWindow(std::function<void()> open_main_window, Sound& sound, QWidget* parent)
+TitleWindow::TitleWindow(std::function<void()> open_main_window, Desktop desktop, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       open_main_window_(std::move(open_main_window)),
-      sound_(sound) {
+      desktop_(desktop) {
   setWindowTitle(QString::fromUtf16(platform::kApplicationTitle));
   setFixedSize(kWidth, kHeight);
   setFocusPolicy(Qt::StrongFocus);
@@ -104,13 +104,13 @@ TitleWindow::TitleWindow(std::function<void()> open_main_window, Sound& sound, Q
     move(area.center() - QPoint(width() / 2, height() / 2));
   }
 
-  // The Load event.
+  // The window opens on the first menu.
   menu_level_ = 0;
   first_button_->TakePictureOf(*start_word_);
   second_button_->TakePictureOf(*end_word_);
   NameButtons();
-  sound_.LoadMusic("msensei.mid");
-  sound_.PlayMusic();
+  desktop_.sound.LoadMusic("msensei.mid");
+  desktop_.sound.PlayMusic();
 
   curtain_timer_.setInterval(100);
   connect(&curtain_timer_, &QTimer::timeout, this, &TitleWindow::Tick);
@@ -199,7 +199,7 @@ void TitleWindow::LightFirst() {
     second_button_->TakePictureOf(*versus_word_);
   }
   NameButtons();
-  sound_.PlayEffect("sentaku.wav");
+  desktop_.sound.PlayEffect("sentaku.wav");
 }
 
 void TitleWindow::LightSecond() {
@@ -212,7 +212,7 @@ void TitleWindow::LightSecond() {
     first_button_->TakePictureOf(*story_word_);
   }
   NameButtons();
-  sound_.PlayEffect("sentaku.wav");
+  desktop_.sound.PlayEffect("sentaku.wav");
 }
 
 void TitleWindow::DescribeForScreenReaders() {
@@ -286,7 +286,7 @@ bool TitleWindow::TakeCommand(input::CommandEvent event) {
 
 void TitleWindow::ClickFirst() {
   if (unloaded_) return;
-  sound_.PlayEffect("pi.wav");
+  desktop_.sound.PlayEffect("pi.wav");
   if (menu_level_ == 0) {
     first_button_->TakePictureOf(*story_word_);
     second_button_->TakePictureOf(*versus_word_);
@@ -301,7 +301,7 @@ void TitleWindow::ClickFirst() {
   // The story: the title is unloaded before the main window loads. It stays allocated until
   // control is back in the event loop, so a main window whose Load yields or opens a modal
   // window cannot pull it away from under this handler.
-  sound_.StopMusic();
+  desktop_.sound.StopMusic();
   unloaded_ = true;
   curtain_timer_.stop();
   hide();
@@ -311,17 +311,17 @@ void TitleWindow::ClickFirst() {
 
 void TitleWindow::ClickSecond() {
   if (unloaded_) return;
-  sound_.PlayEffect("pi.wav");
+  desktop_.sound.PlayEffect("pi.wav");
   if (menu_level_ == 0) {
     ConfirmExit();
   } else {
-    platform::ShowMessage(QStringLiteral("対戦モードは現在利用できません。"));
+    desktop_.dialogs.Tell(QStringLiteral("対戦モードは現在利用できません。"));
   }
 }
 
 void TitleWindow::ConfirmExit() {
   if (unloaded_) return;
-  if (platform::AskYesNo(QStringLiteral("終了しますか？"))) platform::EndProgram();
+  if (desktop_.dialogs.Ask(QStringLiteral("終了しますか？"))) desktop_.host.EndProgram();
 }
 
 void TitleWindow::closeEvent(QCloseEvent* event) {

@@ -9,6 +9,7 @@
 #include "host/sound.h"
 #include "input/commands.h"
 #include "screens/controls.h"
+#include "screens/desktop.h"
 
 namespace pikarin {
 
@@ -19,14 +20,14 @@ class TitleImage;
 // picture and uncover two word buttons. The first menu offers start and end, start leads to the
 // second, which offers the story and the versus mode.
 //
-// Constructing it runs its Load event: the first menu is set up, the title music starts and
-// the curtains begin to open. Create it with new: choosing the story unloads it (it
+// Constructing it opens it: the first menu is set up, the title music starts and the curtains
+// begin to open. Create it with new: choosing the story unloads it (it
 // is hidden at once and deleted once control is back in the event loop), then calls
 // `open_main_window`, which must not touch the title window.
 class TitleWindow : public QWidget, public input::CommandTaker {
  public:
   // `sound` plays the title music and the menu's sounds.
-  TitleWindow(std::function<void()> open_main_window, Sound& sound, QWidget* parent = nullptr);
+  TitleWindow(std::function<void()> open_main_window, Desktop desktop, QWidget* parent = nullptr);
   ~TitleWindow() override;
 
   // One tick of the curtain timer (every 100 ms): the curtains move 10 pixels apart.
@@ -69,7 +70,7 @@ class TitleWindow : public QWidget, public input::CommandTaker {
   void ConfirmExit();
 
   std::function<void()> open_main_window_;
-  Sound& sound_;
+  Desktop desktop_;
   Int menu_level_ = 0;
   // Which button shows its lit picture: the mouse over it, or the keyboard's choice.
   enum class Lit { None, First, Second };

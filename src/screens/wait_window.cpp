@@ -118,8 +118,8 @@ void SetWrappedText(QLabel* label, const QString& text) {
   label->setWordWrap(true);
 }
 
-WaitWindow::WaitWindow(GameGlobals& globals, QWidget* main_window)
-    : SizableDialog(main_window, QSize(4680, 1230), QColor(192, 192, 255)), globals_(globals) {
+WaitWindow::WaitWindow(Game& game, QWidget* main_window)
+    : SizableDialog(main_window, QSize(4680, 1230), QColor(192, 192, 255)), game_(game) {
   QWidget* c = client();
   title_ = MakeLabel(c, QRect(Px(360), Px(120), 1, 1), QStringLiteral("ウェイトの設定"),
                      platform::GameFont(kGothic(), 14.25, {.bold = true}), Qt::black);
@@ -208,13 +208,13 @@ bool WaitWindow::TakeCommand(input::CommandEvent event) {
 
 void WaitWindow::FocusCurrentChoice() {
   for (ClickableLabel* choice : {fast_, normal_, slow_}) choice->setFocusPolicy(Qt::TabFocus);
-  const std::int32_t wait = globals_.WaitCount;
+  const std::int32_t wait = game_.WaitCount();
   ClickableLabel* current = wait <= kFast ? fast_ : wait <= kNormal ? normal_ : slow_;
   current->TakeKeyboardFocus();
 }
 
 void WaitWindow::Choose(std::int32_t wait_count) {
-  globals_.WaitCount = wait_count;
+  game_.ChooseWait(wait_count);
   accept();
 }
 

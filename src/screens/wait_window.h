@@ -5,16 +5,16 @@
 #include <QFont>
 #include <QSize>
 
+#include "game/game.h"
 #include "input/commands.h"
-#include "match/game_globals.h"
 #include "screens/controls.h"
 
 namespace pikarin {
 
 // A small modal window without a title bar that keeps its sizable border: the border is drawn
 // by us (the desktop draws none round a frameless window) and dragging it resizes the window
-// through the desktop. Children go on client(), placed in twips from its top-left corner, as
-// the layout gives them. It closes only through its own controls (accept()): Escape and close
+// through the desktop. Children go on client(), placed in twips from its top-left corner. It
+// closes only through its own controls (accept()): Escape and close
 // requests from the desktop are ignored.
 class SizableDialog : public QDialog {
  public:
@@ -43,12 +43,11 @@ class SizableDialog : public QDialog {
   QWidget* client_;
 };
 
-// The desktop's label font of the layout: "ＭＳ Ｐゴシック" 9 pt.
+// The small windows' label font: "ＭＳ Ｐゴシック" 9 pt.
 QFont DefaultLabelFont();
 
-// Shows `text` (plain, '\n' between lines) wrapped in lines of 12 pixels, the line height of
-// the layout's label font: the layout sized its multi-line boxes for it, and our gothic's own
-// lines are a pixel taller.
+// Shows `text` (plain, '\n' between lines) wrapped in lines of 12 pixels: the multi-line boxes
+// are sized for lines of 12, and our gothic's own lines are a pixel taller.
 void SetWrappedText(QLabel* label, const QString& text);
 
 // The wait setting: three labels set how long the computer pauses before each reply
@@ -56,7 +55,7 @@ void SetWrappedText(QLabel* label, const QString& text);
 class WaitWindow : public SizableDialog, public input::CommandTaker {
  public:
   // Centred over `main_window` when given, else on the screen.
-  explicit WaitWindow(GameGlobals& globals, QWidget* main_window = nullptr);
+  explicit WaitWindow(Game& game, QWidget* main_window = nullptr);
 
   // Idle passes of each choice.
   static constexpr std::int32_t kFast = 0;
@@ -82,7 +81,7 @@ class WaitWindow : public SizableDialog, public input::CommandTaker {
  private:
   void Choose(std::int32_t wait_count);
 
-  GameGlobals& globals_;
+  Game& game_;
   QLabel* title_;
   ClickableLabel* fast_;
   ClickableLabel* normal_;

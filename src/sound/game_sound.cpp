@@ -6,7 +6,7 @@
 namespace pikarin {
 
 void GameSound::PlayEffect(std::string_view name) {
-  PlayWave(name, 0);
+  PlayWave(name);
 }
 
 void GameSound::LoadMusic(std::string_view name) {

@@ -13,7 +13,6 @@
 
 #include "platform/assets.h"
 #include "platform/audio_device.h"
-#include "sound/sound_log.h"
 
 namespace pikarin {
 namespace {
@@ -128,7 +127,6 @@ void ListenForClose() {
 namespace music {
 
 void Load(std::string_view name) {
-  LogSoundCall("music:load:" + std::string(name));
   g_loops = 1;
   if (!platform::EnsureAudioDevice()) return;
   ListenForClose();
@@ -144,12 +142,10 @@ void Load(std::string_view name) {
 }
 
 void Play() {
-  LogSoundCall("music:play");
   if (g_piece != nullptr) StartFromTheBeginning();
 }
 
 void SetLoop(int count) {
-  LogSoundCall("music:loop:" + std::to_string(count));
   const int loops = count < 0 ? -1 : (count == 0 ? 1 : count);
   if (loops == g_loops) return;
   g_loops = loops;
@@ -159,7 +155,6 @@ void SetLoop(int count) {
 }
 
 void Stop() {
-  LogSoundCall("music:stop");
   if (g_piece != nullptr) Mix_HaltMusic();
 }
 

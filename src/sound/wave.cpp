@@ -9,7 +9,6 @@
 
 #include "platform/assets.h"
 #include "platform/audio_device.h"
-#include "sound/sound_log.h"
 
 namespace pikarin {
 namespace {
@@ -41,17 +40,16 @@ Mix_Chunk* LoadChunk(const std::string& path) {
 
 }  // namespace
 
-std::int32_t PlayWave(std::string_view name, Int /*mode: always 0 in the game*/) {
-  LogSoundCall("wave:" + std::string(name));
-  if (name.empty()) return 0;
+bool PlayWave(std::string_view name) {
+  if (name.empty()) return false;
   const auto path = platform::FindAsset(name);
-  if (!path || !platform::EnsureAudioDevice()) return 0;
+  if (!path || !platform::EnsureAudioDevice()) return false;
   Mix_Chunk* chunk = LoadChunk(path->string());
-  if (chunk == nullptr) return 0;
+  if (chunk == nullptr) return false;
   // Effects only ever play on the mixer's channels, music on its own stream: a busy channel
   // means one of our effects is still sounding, and it must be heard to its end.
-  if (Mix_Playing(-1) != 0) return 0;
-  return Mix_PlayChannel(-1, chunk, 0) >= 0 ? 1 : 0;
+  if (Mix_Playing(-1) != 0) return false;
+  return Mix_PlayChannel(-1, chunk, 0) >= 0;
 }
 
 }  // namespace pikarin

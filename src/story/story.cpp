@@ -132,10 +132,9 @@ void Story::SetUpMatch(int match) {
   screen_.SetStoryScreenVisible(false);
   screen_.SetStandardWindowSize();
   screen_.CopyMatchPictures(match);
-  board_.ShowMoves = true;
   board_.EnemyName = std::string(kNames[static_cast<std::size_t>(match)]);
   board_.MatchOver = false;
-  globals_.Stage = static_cast<Int>(match);
+  settings_.Stage = static_cast<Int>(match);
   board_.NewBoard();
   // Matches 1 to 3 play whatever piece is loaded: the main window loaded "spain.mid".
   if (match == 4) sound_.LoadMusic("hajou.mid");
@@ -153,10 +152,11 @@ void Story::ShowStoryAgain(StoryPicture picture, std::string_view caption) {
 
 void Story::FightIntro() {
   host_.Yield();
-  screen_.PlaceFightPicture(272, 200, 1, 1);
+  screen_.SizeFightPicture(0);
   screen_.SetFightPictureVisible(true);
+  // A fifth of its size, a quarter, a third, a half, the whole: 100 ms each.
   for (int i = 5; i >= 1; --i) {
-    screen_.PlaceFightPicture(272, 200, 200 / i, 60 / i);
+    screen_.SizeFightPicture(i);
     host_.Yield();
     host_.Sleep(100);
     if (i == 1) {

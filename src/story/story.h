@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "board/board_model.h"
+#include "board/match_settings.h"
 #include "host/host.h"
 #include "host/sound.h"
-#include "match/game_globals.h"
 #include "story/story_screen.h"
 
 namespace pikarin {
@@ -16,8 +16,8 @@ namespace pikarin {
 // program.
 class Story {
  public:
-  Story(BoardModel& board, GameGlobals& globals, StoryScreen& screen, Host& host, Sound& sound)
-      : board_(board), globals_(globals), screen_(screen), host_(host), sound_(sound) {}
+  Story(BoardModel& board, MatchSettings& settings, StoryScreen& screen, Host& host, Sound& sound)
+      : board_(board), settings_(settings), screen_(screen), host_(host), sound_(sound) {}
 
   static constexpr std::string_view kPrologueCaption = "ぷろろーぐ";
   static constexpr int kLastStep = 36;
@@ -41,7 +41,7 @@ class Story {
   void ShowStoryAgain(StoryPicture picture, std::string_view caption);
 
   BoardModel& board_;
-  GameGlobals& globals_;
+  MatchSettings& settings_;
   StoryScreen& screen_;
   Host& host_;
   Sound& sound_;

@@ -40,8 +40,8 @@ class StoryScreen {
   virtual void SetStandardWindowSize() = 0;
   // The hero's portrait and piece and the opponent's of match 1..4 take their places.
   virtual void CopyMatchPictures(int match) = 0;
-  // The fight picture, in window pixels.
-  virtual void PlaceFightPicture(int top, int left, int width, int height) = 0;
+  // The fight picture, grown from its top-left corner to 1/`parts` of its full size (0: a dot).
+  virtual void SizeFightPicture(int parts) = 0;
   virtual void SetFightPictureVisible(bool visible) = 0;
   // The caption's mouse pointer: the triangle down on its bar (phase 0) or raised (phase 1).
   virtual void SetCaptionPointer(int phase) = 0;

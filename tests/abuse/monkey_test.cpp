@@ -3,7 +3,7 @@
 // and close requests, and the game's invariants are checked all along.
 //
 // The events come from a zero-interval timer that sends one event per tick. The game yields to
-// the event loop inside its animations, its idle loop, its pass notice, its fight picture and
+// the event loop inside its animations, its wait, its pass notice, its fight picture and
 // inside modal windows, and the timer fires inside those yields too, so events arrive at any
 // moment a real player's could.
 //
@@ -45,13 +45,13 @@
 #include "platform/message_box.h"
 #include "platform/program_end.h"
 #include "screens/about_window.h"
+#include "screens/game_in_window.h"
 #include "screens/game_over_window.h"
-#include "screens/main_window.h"
 #include "screens/stage_select_window.h"
 #include "screens/title_window.h"
 #include "screens/wait_window.h"
 #include "sound/game_sound.h"
-#include "sound/sound_log.h"
+#include "support/test_desktop.h"
 
 namespace pikarin {
 namespace {
@@ -180,6 +180,7 @@ class Driver {
       : seed_(seed), budget_(budget), mode_(mode), rng_(seed) {
     timer_.setInterval(0);
     QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
+    desktop_.host.on_wait = [this](std::int32_t wait_count) { WaitWithEvents(wait_count); };
   }
 
   // Plays runs of the game, from the title on, until the budget of events is spent.
@@ -216,11 +217,14 @@ class Driver {
     ++stats_.runs;
     ended_ = false;
     stopping_ = false;
-    title_ = new TitleWindow([this] { OpenMainWindow(); }, sound_);
+    title_ = new TitleWindow([this] { OpenMainWindow(); }, desktop_.desktop());
     title_->show();
 
-    std::optional<platform::ScopedEndHook> hook;
-    if (mode_ == EndMode::Hooked) hook.emplace([this] { OnProgramEnd(); });
+    if (mode_ == EndMode::Hooked) {
+      desktop_.host.on_end = [this] { OnProgramEnd(); };
+    } else {
+      desktop_.host.on_end = [] { platform::EndProgram(); };
+    }
 
     QEventLoop loop;
     loop_ = &loop;
@@ -233,18 +237,18 @@ class Driver {
       Fail("the game's windows are gone, but the program never ended");
     }
     // Nothing of the game is on the stack any more: the windows can go.
-    main_window_.reset();
-    game_.reset();
+    main_window_ = nullptr;
+    game_ = nullptr;
+    opened_.reset();
     if (title_ != nullptr) delete title_.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
   }
 
   void OpenMainWindow() {
-    main_window_ = std::make_unique<MainWindow>(sound_);
-    game_ = std::make_unique<Game>(main_window_->screens(), host_, sound_);
-    main_window_->Load(*game_);
-    main_window_->show();
+    opened_ = std::make_unique<GameInWindow>(desktop_.desktop());
+    main_window_ = &opened_->window();
+    game_ = &opened_->game();
     shadow_ = GridOf(game_->board());
     if (shadow_ != Opening()) Fail("the main window did not load with the opening position");
     move_ = {};
@@ -254,6 +258,16 @@ class Driver {
     last_match_over_ = game_->board().MatchOver;
     lost_decided_ = false;
     game_over_ticks_ = 0;
+  }
+
+  // The computer's wait: a few dozen yields at the slower settings, one at the fastest, each
+  // bringing an event, so the budget still reaches every phase of the game.
+  void WaitWithEvents(std::int32_t wait_count) {
+    in_wait_ = true;
+    const std::int32_t yields =
+        std::min<std::int32_t>(std::max<std::int32_t>(wait_count, 0), 49) + 1;
+    for (std::int32_t k = 0; k < yields; ++k) desktop_.host.Yield();
+    in_wait_ = false;
   }
 
   bool GameWindowShown() const {
@@ -348,18 +362,10 @@ class Driver {
       Fail("the game's windows are gone, but the program never ended");
       return;
     }
-    // Inside the computer's idle loop about one pass in (1 + WaitCount / 50) gets an event, so
-    // each wait gets a few dozen whatever the setting, and the budget still reaches every phase.
-    const std::int64_t idle = clock_.IdlePasses();
-    const std::int64_t frames = clock_.AnimationFrames();
-    const bool in_idle_loop = idle != last_idle_passes_;
-    const bool in_animation = frames != last_animation_frames_;
-    last_idle_passes_ = idle;
+    // The computer's wait yields up to 50 times (see WaitWithEvents), each with an event.
+    const std::int64_t frames = desktop_.host.frames;
+    const bool in_animation = frames != last_animation_frames_ && !in_wait_;
     last_animation_frames_ = frames;
-    if (in_idle_loop && game_ != nullptr &&
-        !Chance(1.0 / (1.0 + game_->globals().WaitCount / 50.0))) {
-      return;
-    }
     // Every placed or turned piece takes 48 frames: a few events land in each animation
     // without stalling the matches.
     if (in_animation && !Chance(0.12)) return;
@@ -418,10 +424,9 @@ class Driver {
     if (target == nullptr) {
       // Its window went away; a held button is still let go somewhere, as on a desktop.
       if (event.kind != Event::Kind::Release || !(buttons_ & event.button)) return;
-      target = modal != nullptr
-                   ? modal
-                   : (main_window_ != nullptr ? static_cast<QWidget*>(main_window_.get())
-                                              : title_.data());
+      target = modal != nullptr ? modal
+                                : (main_window_ != nullptr ? static_cast<QWidget*>(main_window_)
+                                                           : title_.data());
       if (target == nullptr) return;
     }
     ++stats_.events;
@@ -472,7 +477,7 @@ class Driver {
           if (title->curtain_timer().isActive()) title->Tick();
         } else if (auto* game_over = dynamic_cast<GameOverWindow*>(target); game_over != nullptr) {
           if (game_over->ticks() < 11) game_over->Tick();
-        } else if (main_window_ != nullptr && target == main_window_.get()) {
+        } else if (main_window_ != nullptr && target == main_window_) {
           game_->story().CaptionPointerTick();
         }
         break;
@@ -486,8 +491,8 @@ class Driver {
     if (main_window_ != nullptr) {
       const BoardModel& b = game_->board();
       line << " [Busy " << b.Busy << " Turn " << b.Turn << " MatchOver " << b.MatchOver
-           << " story step " << game_->story().story_step << " Stage " << game_->globals().Stage
-           << " Wait " << game_->globals().WaitCount << ']';
+           << " story step " << game_->story().story_step << " Stage " << game_->settings().Stage
+           << " Wait " << game_->settings().WaitCount << ']';
     }
     log_.push_back(line.str());
     if (log_.size() > 60) log_.pop_front();
@@ -507,7 +512,7 @@ class Driver {
   }
 
   std::string WindowName(QWidget* window) const {
-    if (window == main_window_.get()) return "MainWindow";
+    if (window == main_window_) return "MainWindow";
     if (dynamic_cast<WaitWindow*>(window) != nullptr) return "WaitWindow";
     if (dynamic_cast<TitleWindow*>(window) != nullptr) return "TitleWindow";
     if (dynamic_cast<GameOverWindow*>(window) != nullptr) return "GameOverWindow";
@@ -589,7 +594,7 @@ class Driver {
       for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
         if (!(buttons_ & b)) continue;
         QWidget* window = modal != nullptr ? modal
-                          : main_window_   ? static_cast<QWidget*>(main_window_.get())
+                          : main_window_   ? static_cast<QWidget*>(main_window_)
                                            : title_.data();
         if (window == nullptr) break;
         Add(Event::Kind::Release, window, PointIn(window), "release held " + Name(b), b);
@@ -653,7 +658,7 @@ class Driver {
   }
 
   void PlanStory() {
-    MainWindow* form = main_window_.get();
+    MainWindow* form = main_window_;
     switch (Weighted({40, 14, 2, 6, 2, 2})) {
       case 0:
         ClickWidget(form->caption(), "story caption");
@@ -679,7 +684,7 @@ class Driver {
 
   // A square of the board: mostly one the side to move may play, so matches move on.
   void PlanSquare(Qt::MouseButton button) {
-    MainWindow* form = main_window_.get();
+    MainWindow* form = main_window_;
     const Grid g = GridOf(game_->board());
     const auto legal = LegalSquares(g, game_->board().Turn);
     int x = Uniform(1, 8);
@@ -692,7 +697,7 @@ class Driver {
   }
 
   void PlanMatch() {
-    MainWindow* form = main_window_.get();
+    MainWindow* form = main_window_;
     switch (Weighted({50, 6, 4, 3, 2, 2, 3, 4, 5, 4, 3, 1})) {
       case 0:
         PlanSquare(Qt::LeftButton);
@@ -1039,18 +1044,15 @@ class Driver {
   std::mt19937_64 rng_;
 
   platform::ScopedAssetDir assets_{PIKARIN_ASSET_DIR};
-  ScopedSoundLog sounds_;
-  platform::TestClock clock_;
-  platform::ScriptedMessageBoxes boxes_;
-  platform::ScopedBeepCounter beeps_;
+  TestDesktop desktop_;
+  ScriptedDialogs& boxes_ = desktop_.dialogs;
   platform::ScopedLinkOpener links_{[](const QUrl&) {}};
   std::map<std::size_t, platform::MessageAnswer> answer_of_;  // by the request it answers
   std::size_t requests_at_last_end_ = 0;
 
-  platform::DesktopHost host_;
-  GameSound sound_;
-  std::unique_ptr<MainWindow> main_window_;
-  std::unique_ptr<Game> game_;
+  std::unique_ptr<GameInWindow> opened_;
+  MainWindow* main_window_ = nullptr;
+  Game* game_ = nullptr;
   QPointer<TitleWindow> title_;
 
   QTimer timer_;
@@ -1059,7 +1061,7 @@ class Driver {
   Qt::MouseButtons buttons_;
   unsigned long timestamp_ = 1000;
   int depth_ = 0;
-  std::int64_t last_idle_passes_ = 0;
+  bool in_wait_ = false;
   std::int64_t last_animation_frames_ = 0;
   bool ended_ = false;
   bool stopping_ = false;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/engine_fixture.h"
 
 namespace pikarin {
@@ -8,23 +10,21 @@ namespace {
 const std::initializer_list<std::string_view> kOpening = {
     "........", "........", "........", "...21...", "...12...", "........", "........", "........"};
 
-void PlayMove(BoardModel& board, Int x, Int y, Int colour) {
-  board.CountFlips(x, y, colour);
-  board.PutStone(x, y, colour);
-  board.FlipStones(x, y, colour);
-  board.UpdateScore(colour);
+Flips Along(std::initializer_list<std::pair<Direction, Int>> runs) {
+  Flips flips;
+  for (const auto& [direction, count] : runs) {
+    flips.along[static_cast<std::size_t>(direction)] = count;
+    flips.total = static_cast<Int>(flips.total + count);
+  }
+  return flips;
 }
 
-TEST(CountFlips, OpeningMoveTurnsOnePieceToTheRight) {
+TEST(FlipsOf, OpeningMoveTurnsOnePieceToTheRight) {
   Engine engine;
   engine.board.NewBoard();
-  engine.board.CountFlips(3, 4, 1);
-  const std::array<Int, 9> expected = {1, 0, 0, 0, 0, 1, 0, 0, 0};
-  EXPECT_EQ(engine.board.FlipCount, expected);
+  EXPECT_EQ(FlipsOf(engine.board.Board, {3, 4}, 1), Along({{Direction::Right, 1}}));
 
-  engine.board.PutStone(3, 4, 1);
-  engine.board.FlipStones(3, 4, 1);
-  engine.board.UpdateScore(1);
+  engine.Play({3, 4}, 1);
   EXPECT_EQ(engine.board.Score, (std::array<Int, 3>{5, 4, 1}));
   EXPECT_EQ(engine.view.hero_count, "4");
   EXPECT_EQ(engine.view.opponent_count, "1");
@@ -32,60 +32,73 @@ TEST(CountFlips, OpeningMoveTurnsOnePieceToTheRight) {
             "........\n........\n........\n..111...\n...12...\n........\n........\n........\n");
 }
 
-TEST(CountFlips, RunReachingTheEdgeCountsNothing) {
-  Engine engine(PositionFromRows({"........", "........", "........", "........", "...12222",
-                                  "........", "........", "....1..."}));
-  engine.board.CountFlips(4, 5, 1);  // occupied square is not looked at itself
-  EXPECT_EQ(engine.board.FlipCount[5], 0);
-  engine.board.CountFlips(3, 5, 1);
-  EXPECT_EQ(engine.board.FlipCount[0], 0);
+TEST(FlipsOf, RunReachingTheEdgeCountsNothing) {
+  const Cells cells = PositionFromRows({"........", "........", "........", "........", "...12222",
+                                        "........", "........", "....1..."});
+  // An occupied square is not looked at itself.
+  EXPECT_EQ(FlipsOf(cells, {4, 5}, 1)[Direction::Right], 0);
+  EXPECT_EQ(FlipsOf(cells, {3, 5}, 1).total, 0);
 }
 
-// The placing animation: 32 shrink frames of 32..1 pixels, the picture change and the cell
-// write, 16 grow frames of 0, 2 .. 30 pixels, then full size; width before height.
-TEST(PutStone, AnimatesShrinkPictureChangeAndGrowInOrder) {
+TEST(PlayOn, PlacesThePieceAndTurnsWhatFlipsCount) {
+  Cells cells = PositionFromRows({"1..1....", ".2.2....", "..22....", "....21..", "........",
+                                  "........", "........", "........"});
+  const Flips flips = FlipsOf(cells, {4, 4}, 1);
+  EXPECT_EQ(flips, Along({{Direction::UpLeft, 2}, {Direction::Up, 2}, {Direction::Right, 1}}));
+  PlayOn(cells, {4, 4}, 1, flips);
+  EXPECT_EQ(PositionText(cells),
+            "1..1....\n.1.1....\n..11....\n...111..\n........\n........\n........\n........\n");
+}
+
+// The placing animation as it is seen, frame by frame: the old picture shrinks away, the piece
+// changes colour once, and the new one grows back to its whole size; 48 frames in all.
+TEST(PutStone, ShrinksTheOldPictureThenGrowsTheNewOne) {
   Engine engine;
   engine.board.NewBoard();
   engine.ClearLog();
+  const int piece = PieceIndex(6, 5);
   std::vector<Int> cell_at_frame;
-  engine.host.on_frame = [&] { cell_at_frame.push_back(engine.board.Board(6, 5)); };
-
-  engine.board.PutStone(6, 5, 2);
-
-  std::vector<std::string> expected;
-  const std::string piece = std::to_string(PieceIndex(6, 5));
-  const auto size = [&](int px) {
-    expected.push_back("w" + piece + "=" + std::to_string(px));
-    expected.push_back("h" + piece + "=" + std::to_string(px));
+  std::vector<int> size_at_frame;
+  std::vector<PiecePicture> picture_at_frame;
+  engine.host.on_frame = [&] {
+    cell_at_frame.push_back(engine.board.Board(6, 5));
+    size_at_frame.push_back(engine.view.pieces[piece].size);
+    picture_at_frame.push_back(engine.view.pieces[piece].picture);
   };
-  for (int px = 32; px >= 1; --px) {
-    size(px);
-    expected.push_back("frame");
-  }
-  expected.push_back("p" + piece + "=2");
-  expected.push_back("v" + piece + "=1");
-  for (int px = 0; px <= 30; px += 2) {
-    size(px);
-    expected.push_back("frame");
-  }
-  size(32);
-  EXPECT_EQ(engine.view.log, expected);
 
-  // The cell is written between the two loops, not before the shrink.
-  ASSERT_EQ(cell_at_frame.size(), 48u);
-  for (std::size_t frame = 0; frame < 32; ++frame) EXPECT_EQ(cell_at_frame[frame], 0) << frame;
-  for (std::size_t frame = 32; frame < 48; ++frame) EXPECT_EQ(cell_at_frame[frame], 2) << frame;
+  engine.board.PutStone({6, 5}, 2);
+
+  ASSERT_EQ(size_at_frame.size(), 48u);
+  const auto changed =
+      std::find(picture_at_frame.begin(), picture_at_frame.end(), PiecePicture::Colour2) -
+      picture_at_frame.begin();
+  ASSERT_GT(changed, 0);
+  for (std::size_t f = 1; f < size_at_frame.size(); ++f) {
+    if (static_cast<long>(f) < changed) {
+      EXPECT_LT(size_at_frame[f], size_at_frame[f - 1]) << f;
+    } else if (static_cast<long>(f) > changed) {
+      EXPECT_GT(size_at_frame[f], size_at_frame[f - 1]) << f;
+    }
+    EXPECT_EQ(picture_at_frame[f] == PiecePicture::Colour2, static_cast<long>(f) >= changed) << f;
+  }
+  EXPECT_EQ(size_at_frame.front(), kWholePiece);
+  EXPECT_GE(size_at_frame[static_cast<std::size_t>(changed) - 1], 1) << "shrunk, not gone";
+  EXPECT_EQ(engine.view.pieces[piece].size, kWholePiece);
+  EXPECT_TRUE(engine.view.pieces[piece].visible);
+
+  // The board holds the piece from the moment its colour shows.
+  for (std::size_t f = 0; f < cell_at_frame.size(); ++f) {
+    EXPECT_EQ(cell_at_frame[f], static_cast<long>(f) >= changed ? 2 : 0) << f;
+  }
 }
 
 // A move turning pieces in three directions turns them direction by direction in table order
 // (up-left, up, up-right, left, right, ...), nearest first within a direction.
-TEST(FlipStones, TurnsDirectionByDirectionNearestFirst) {
+TEST(TurnPieces, TurnsDirectionByDirectionNearestFirst) {
   Engine engine(PositionFromRows({"1..1....", ".2.2....", "..22....", "....21..", "........",
                                   "........", "........", "........"}));
-  engine.board.CountFlips(4, 4, 1);
-  EXPECT_EQ(engine.board.FlipCount, (std::array<Int, 9>{5, 2, 2, 0, 0, 1, 0, 0, 0}));
-  engine.ClearLog();
-  engine.board.FlipStones(4, 4, 1);
+  const Flips flips = FlipsOf(engine.board.Board, {4, 4}, 1);
+  engine.board.TurnPieces({4, 4}, 1, flips);
 
   std::vector<int> turned;
   for (const std::string& entry : engine.view.log) {
@@ -94,40 +107,19 @@ TEST(FlipStones, TurnsDirectionByDirectionNearestFirst) {
   EXPECT_EQ(turned, (std::vector<int>{PieceIndex(3, 3), PieceIndex(2, 2), PieceIndex(4, 3),
                                       PieceIndex(4, 2), PieceIndex(5, 4)}));
   EXPECT_EQ(engine.host.frames, 5 * 48);
-  EXPECT_EQ(engine.board.Board(4, 4), 0) << "FlipStones does not place the piece itself";
+  EXPECT_EQ(engine.board.Board(4, 4), 0) << "the piece played is put by PutStone";
 }
 
-TEST(PutStone, WithMovesHiddenChangesOnlyTheBoard) {
+TEST(MatchOver, LeavesTheBoardUntouched) {
   Engine engine;
   engine.board.NewBoard();
-  engine.board.ShowMoves = false;
-  engine.ClearLog();
-  engine.board.CountFlips(3, 4, 1);
-  engine.board.PutStone(3, 4, 1);
-  engine.board.FlipStones(3, 4, 1);
-  EXPECT_TRUE(engine.view.log.empty());
-  EXPECT_EQ(engine.board.Board(3, 4), 1);
-  EXPECT_EQ(engine.board.Board(4, 4), 1);
-  EXPECT_EQ(engine.view.hero_count, "2");
-
-  engine.board.UpdateScore(1);
-  EXPECT_EQ(engine.view.hero_count, "4");
-  EXPECT_EQ(engine.view.opponent_count, "1");
-}
-
-TEST(MatchOver, LeavesCountsAndBoardUntouched) {
-  Engine engine;
-  engine.board.NewBoard();
-  engine.board.CountFlips(5, 6, 1);  // a real count to be kept
-  const auto kept = engine.board.FlipCount;
   const Cells before = engine.board.Board;
   engine.board.MatchOver = true;
   engine.ClearLog();
 
-  engine.board.CountFlips(3, 4, 1);
-  EXPECT_EQ(engine.board.FlipCount, kept);
-  engine.board.PutStone(3, 4, 1);
-  engine.board.FlipStones(3, 4, 1);
+  const Flips flips = FlipsOf(engine.board.Board, {3, 4}, 1);
+  engine.board.PutStone({3, 4}, 1);
+  engine.board.TurnPieces({3, 4}, 1, flips);
   EXPECT_EQ(engine.board.Board, before);
   EXPECT_TRUE(engine.view.log.empty());
 }
@@ -136,15 +128,11 @@ TEST(NewBoard, ResetsAFinishedMatchToTheOpening) {
   Engine engine;
   engine.board.EnemyName = "カビ隊長";
   engine.board.NewBoard();
-  PlayMove(engine.board, 3, 4, 1);
-  PlayMove(engine.board, 3, 3, 2);
+  engine.Play({3, 4}, 1);
+  engine.Play({3, 3}, 2);
   engine.board.Turn = 2;
   engine.board.Busy = true;
   engine.board.MatchOver = true;
-  engine.board.ShowMoves = false;
-  engine.board.ScanMoves(1);
-  const auto moves = engine.board.MoveCount;
-  const auto flips = engine.board.FlipCount;
   engine.ClearLog();
 
   engine.board.NewBoard();
@@ -164,12 +152,9 @@ TEST(NewBoard, ResetsAFinishedMatchToTheOpening) {
   EXPECT_EQ(engine.view.opponent_count, "2");
   EXPECT_EQ(engine.view.opponent_name, "カビ隊長");
   EXPECT_EQ(engine.board.Turn, 1);
-  EXPECT_EQ(engine.board.Busy, 0);
+  EXPECT_FALSE(engine.board.Busy);
   // Not a match counter: left for their owners.
   EXPECT_TRUE(engine.board.MatchOver);
-  EXPECT_FALSE(engine.board.ShowMoves);
-  EXPECT_EQ(engine.board.MoveCount, moves);
-  EXPECT_EQ(engine.board.FlipCount, flips);
   EXPECT_EQ(engine.host.frames + engine.host.yields, 0) << "no animation, no yield";
 }
 

@@ -157,29 +157,26 @@ int Occupied(const Cells& cells) {
 
 }  // namespace
 
-GameRun::GameRun()
-    : end_hook_([this] {
-        ++program_ends_;
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-          dialog->done(0);
-        }
-      }) {
+GameRun::GameRun() {
+  desktop_.host.on_end = [] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->done(0);
+  };
   platform::RegisterFontSubstitutions();
   title_ = new TitleWindow(
       [this] {
-        main_window_ = std::make_unique<MainWindow>(sound_);
-        game_ = std::make_unique<Game>(main_window_->screens(), host_, sound_);
-        main_window_->Load(*game_);
-        main_window_->show();
+        opened_ = std::make_unique<GameInWindow>(desktop_.desktop());
+        main_window_ = &opened_->window();
+        game_ = &opened_->game();
       },
-      sound_);
+      desktop_.desktop());
   title_->show();
   platform::Yield();
 }
 
 GameRun::~GameRun() {
-  main_window_.reset();
-  game_.reset();
+  main_window_ = nullptr;
+  game_ = nullptr;
+  opened_.reset();
   // The title deletes itself later once the story is chosen; if not, it is still ours.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   delete title_.data();
@@ -221,7 +218,7 @@ bool GameRun::ClickUntilMatch(int clicks) {
 
 int GameRun::PlayMoves(int moves) {
   if (main_window_ == nullptr) return 0;
-  game_->globals().WaitCount = 0;
+  game_->settings().WaitCount = 0;
   int played = 0;
   for (int move = 0; move < moves; ++move) {
     const Cells before = game_->board().Board;

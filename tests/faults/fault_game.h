@@ -9,13 +9,10 @@
 #include <vector>
 
 #include "game/game.h"
-#include "platform/desktop_host.h"
 #include "platform/event_loop.h"
-#include "platform/message_box.h"
-#include "platform/program_end.h"
-#include "screens/main_window.h"
+#include "screens/game_in_window.h"
 #include "screens/title_window.h"
-#include "sound/game_sound.h"
+#include "support/test_desktop.h"
 
 namespace pikarin::faults {
 
@@ -64,7 +61,7 @@ class GameRun {
   GameRun& operator=(const GameRun&) = delete;
 
   TitleWindow* title() const { return title_.data(); }
-  MainWindow* main_window() const { return main_window_.get(); }
+  MainWindow* main_window() const { return main_window_; }
 
   // Runs the curtains' timer until they are out of the way.
   void OpenCurtains();
@@ -78,23 +75,19 @@ class GameRun {
   // The whole road: story chosen, match reached, `moves` moves played.
   void PlayIntoMatch(int moves);
 
-  const platform::ScriptedMessageBoxes& boxes() const { return boxes_; }
-  int program_ends() const { return program_ends_; }
-  int beeps() const { return beeps_.Count(); }
+  const ScriptedDialogs& boxes() const { return desktop_.dialogs; }
+  int program_ends() const { return desktop_.host.ends; }
+  int beeps() const { return desktop_.dialogs.Beeps(); }
+  const LoggedSound& sounds() const { return desktop_.sound; }
 
  private:
   void ClickOnTitle(const QWidget* control);
 
-  platform::TestClock clock_;
-  platform::ScriptedMessageBoxes boxes_;
-  platform::ScopedBeepCounter beeps_;
-  int program_ends_ = 0;
-  platform::ScopedEndHook end_hook_;
-  platform::DesktopHost host_;
-  GameSound sound_;
+  TestDesktop desktop_;
   QPointer<TitleWindow> title_;
-  std::unique_ptr<MainWindow> main_window_;
-  std::unique_ptr<Game> game_;
+  std::unique_ptr<GameInWindow> opened_;
+  MainWindow* main_window_ = nullptr;
+  Game* game_ = nullptr;
 };
 
 // The names of every file under `dir`, relative to it ("tou.wav", "pictures/board.svg").

@@ -21,7 +21,6 @@
 #include "fault_game.h"
 #include "platform/assets.h"
 #include "platform/audio_device.h"
-#include "sound/sound_log.h"
 
 namespace pikarin::faults {
 namespace {
@@ -103,7 +102,6 @@ TEST_P(AudioEnvironment, GamePlaysSilentlyAndQuietly) {
   {
     ScopedEnvironment environment(vars);
     platform::ScopedAssetDir assets(kAssets);
-    ScopedSoundLog sounds;
     CapturedOutput output;
     {
       GameRun run;
@@ -112,10 +110,10 @@ TEST_P(AudioEnvironment, GamePlaysSilentlyAndQuietly) {
       EXPECT_TRUE(run.main_window()->isVisible());
       EXPECT_TRUE(run.boxes().Requests().empty()) << "a message box was shown";
       EXPECT_EQ(run.program_ends(), 0);
+      // The failing paths were really taken: effects and music were asked for.
+      EXPECT_FALSE(run.sounds().With("wave:").empty());
+      EXPECT_FALSE(run.sounds().With("music:load:").empty());
     }
-    // The failing paths were really taken: effects and music were asked for.
-    EXPECT_FALSE(sounds.With("wave:").empty());
-    EXPECT_FALSE(sounds.With("music:load:").empty());
     if (GetParam().device_must_fail) {
       EXPECT_FALSE(platform::EnsureAudioDevice());
     }

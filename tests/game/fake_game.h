@@ -23,7 +23,8 @@ struct FakeGame {
   void ClearLog() {
     log.clear();
     host.sleeps.clear();
-    host.frames = host.yields = host.idle_passes = host.ends = 0;
+    host.frames = host.yields = host.ends = 0;
+    host.waits.clear();
   }
   // The entries of the log that start with `prefix`.
   std::vector<std::string> With(std::string_view prefix) const {
@@ -38,11 +39,10 @@ struct FakeGame {
     game.story().story_step = static_cast<Int>(n);
     game.story().Advance();
   }
-  // The player clicks square (x, y).
+  // The player points at square (x, y) and clicks.
   void Click(Int x, Int y) {
-    game.match().SquareX = x;
-    game.match().SquareY = y;
-    game.match().MouseDown(1);
+    game.match().PointAt(Square{x, y});
+    game.match().ClickCursor();
   }
   // Puts `rows` (8 strings of '.', '1', '2', row 1 first) on the board, with their counts.
   void SetPosition(std::string_view rows);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "fake_game.h"
+#include "opponents/look_ahead_opponent.h"
 
 namespace pikarin {
 namespace {
@@ -12,27 +13,21 @@ class Match : public ::testing::Test {
  protected:
   Match() {
     fake_.RunStep(8);
-    fake_.game.globals().WaitCount = 0;
+    fake_.game.settings().WaitCount = 0;
     fake_.ClearLog();
   }
-  // The square the final opponent's rules rate best for the hero: the move he plays.
-  std::pair<Int, Int> HeroChoice() {
-    Opponents& opponents = fake_.game.opponents();
-    BoardModel& board = fake_.game.board();
-    const Cells before = board.Board;
-    opponents.BestMoveMode = true;
-    board.ScanMoves(kPlayer);
-    const Int count = board.MoveCount;
-    const auto first = std::pair{board.MoveX[1], board.MoveY[1]};
-    opponents.EvaluationText.clear();
-    opponents.CpuMove4(kPlayer);
-    opponents.BestMoveMode = false;
-    EXPECT_EQ(board.Board, before);
-    // The block's first line names the best square: "(x,y) 値v".
-    const std::string& block = opponents.EvaluationText;
-    const auto open = block.find('(', 17);
-    if (count == 0 || open == std::string::npos) return first;
-    return {static_cast<Int>(block[open + 1] - '0'), static_cast<Int>(block[open + 3] - '0')};
+  // The hero plays what the final opponent would play in his place.
+  Square HeroChoice() {
+    return LookAheadOpponent().Choose(fake_.game.board().Board, kPlayer).square;
+  }
+  // What the player sees and hears, in order: the log without the frames and yields, which only
+  // pace it.
+  std::vector<std::string> Outline() const {
+    std::vector<std::string> outline;
+    for (const std::string& entry : fake_.log) {
+      if (entry != "frame" && entry != "yield") outline.push_back(entry);
+    }
+    return outline;
   }
 
   FakeGame fake_;
@@ -42,34 +37,29 @@ class Match : public ::testing::Test {
 TEST_F(Match, AWholeMatchAgainstTheCaptainLeadsToTheNextStep) {
   int moves = 0;
   while (!fake_.story_screen.story_screen_visible && moves < 64) {
-    const auto [x, y] = HeroChoice();
-    fake_.Click(x, y);
+    const Square square = HeroChoice();
+    fake_.Click(square.x, square.y);
     ++moves;
   }
   EXPECT_GE(moves, 10);
   EXPECT_EQ(fake_.With("gameover"), std::vector<std::string>{}) << "the hero lost";
-  EXPECT_EQ(fake_.With("win:"),
-            (std::vector<std::string>{"win:on", "win:top:150", "win:left:150", "win:off"}));
+  EXPECT_EQ(fake_.With("win:"), (std::vector<std::string>{"win:on", "win:off"}));
   EXPECT_EQ(fake_.game.story().story_step, 10);
   EXPECT_EQ(fake_.story_screen.picture, StoryPicture::HeroBeatenMoulds);
   EXPECT_EQ(fake_.Position(),
             "........\n........\n........\n...21...\n...12...\n........\n........\n........\n");
 }
 
-// A legal click: the move, the thinking line, the wait of WaitCount + 1 passes, the reply, and
+// A legal click: the move, the thinking line, the wait of the setting, the reply, and
 // the turn line back with the player.
 TEST_F(Match, LegalClickPlaysTheMoveThenTheReplyAfterTheWait) {
-  fake_.game.globals().WaitCount = 2;
+  fake_.game.settings().WaitCount = 2;
   fake_.Click(3, 4);
   EXPECT_EQ(fake_.Position(),
             "........\n........\n....2...\n..112...\n...12...\n........\n........\n........\n");
-  std::vector<std::string> outline;
-  for (const std::string& entry : fake_.log) {
-    if (entry != "frame" && entry != "yield") outline.push_back(entry);
-  }
-  EXPECT_EQ(outline, (std::vector<std::string>{"effect:tou.wav", "turn:2:カビ隊長思考中・・・",
-                                               "idle", "idle", "idle", "effect:sd(2).dat",
-                                               "turn:1:ぴかりん思考中・・・"}));
+  EXPECT_EQ(Outline(), (std::vector<std::string>{
+                           "cursor:3,4", "effect:tou.wav", "turn:2:カビ隊長思考中・・・", "wait:2",
+                           "effect:sd(2).dat", "turn:1:ぴかりん思考中・・・"}));
   EXPECT_FALSE(fake_.game.board().Busy);
   EXPECT_EQ(fake_.game.board().Turn, kPlayer);
 }
@@ -81,38 +71,38 @@ TEST_F(Match, ComputerPassesAndThePlayerMovesAgain) {
   fake_.SetPosition(
       "...2....\n...2..21\n2.....2.\n.2...2..\n......2.\n.222....\n...2.2..\n2...21.2\n");
   fake_.Click(4, 8);
-  std::vector<std::string> outline;
-  for (const std::string& entry : fake_.log) {
-    if (entry != "frame") outline.push_back(entry);
-  }
-  EXPECT_EQ(outline,
-            (std::vector<std::string>{"effect:tou.wav", "yield", "pass:on", "sleep:500", "yield",
-                                      "pass:at:256,200", "effect:pass1.wav", "sleep:1000", "yield",
-                                      "pass:off", "yield", "yield"}));
+  EXPECT_EQ(Outline(),
+            (std::vector<std::string>{"cursor:4,8", "effect:tou.wav", "pass:on", "sleep:500",
+                                      "pass:seen", "effect:pass1.wav", "sleep:1000", "pass:off"}));
   EXPECT_EQ(fake_.game.board().Turn, kPlayer);
-  EXPECT_EQ(fake_.game.globals().PassFlag, (std::array<bool, 3>{}));
+  // And he does move again.
+  const std::string before = fake_.Position();
+  const Square next = HeroChoice();
+  fake_.Click(next.x, next.y);
+  EXPECT_NE(fake_.Position(), before);
 }
 
 // The player cannot move after the computer's: the computer moves again after a second wait.
 TEST_F(Match, PlayerPassesAndTheComputerMovesAgain) {
-  fake_.game.globals().WaitCount = 4;
+  fake_.game.settings().WaitCount = 4;
   fake_.SetPosition(
       ".1....2.\n.12.....\n2.....1.\n..2....2\n....22..\n2...2..1\n........\n.2..1...\n");
   fake_.Click(4, 2);
-  EXPECT_EQ(fake_.host.idle_passes, 2 * 5);
+  EXPECT_EQ(fake_.host.waits, (std::vector<std::int32_t>{4, 4}));
   EXPECT_EQ(fake_.With("effect:"),
             (std::vector<std::string>{"effect:tou.wav", "effect:sd(2).dat", "effect:pass1.wav",
                                       "effect:sd(2).dat"}));
   EXPECT_EQ(fake_.game.board().Turn, kPlayer);
-  EXPECT_EQ(fake_.game.globals().PassFlag, (std::array<bool, 3>{}));
 }
 
 // A new wait chosen while the computer waits counts from its next reply on.
 TEST_F(Match, TheWaitUnderWayKeepsItsLength) {
-  fake_.game.globals().WaitCount = 30;
-  fake_.host.on_idle = [&] { fake_.game.globals().WaitCount = 0; };
+  fake_.game.settings().WaitCount = 30;
+  fake_.host.on_wait = [&] { fake_.game.settings().WaitCount = 0; };
   fake_.Click(3, 4);
-  EXPECT_EQ(fake_.host.idle_passes, 31);
+  const Square next = HeroChoice();
+  fake_.Click(next.x, next.y);
+  EXPECT_EQ(fake_.host.waits, (std::vector<std::int32_t>{30, 0}));
 }
 
 // A lost match: the game-over window, which ends the program; no win picture, no story.

@@ -39,41 +39,23 @@ TEST_F(StorySteps, FlashShowsTheLightningForOneYieldWithThunder) {
 }
 
 // A match set-up: story screen away, pictures copied before the board is reset with the new
-// name, music, then the fight picture growing from its corner.
+// name, music, then the fight picture growing from its corner, 100 ms a step, with its sound.
 TEST_F(StorySteps, MatchSetUpInItsOrderWithTheFightPicture) {
   fake_.view.log.clear();
-  EXPECT_EQ(Run(23), (std::vector<std::string>{"caption:off",
-                                               "screen:off",
-                                               "size",
-                                               "pictures:4",
-                                               "music:load:hajou.mid",
-                                               "music:play",
-                                               "music:loop:-1",
-                                               "yield",
-                                               "fight:272,200,1x1",
-                                               "fight:on",
-                                               "fight:272,200,40x12",
-                                               "yield",
-                                               "sleep:100",
-                                               "fight:272,200,50x15",
-                                               "yield",
-                                               "sleep:100",
-                                               "fight:272,200,66x20",
-                                               "yield",
-                                               "sleep:100",
-                                               "fight:272,200,100x30",
-                                               "yield",
-                                               "sleep:100",
-                                               "fight:272,200,200x60",
-                                               "yield",
-                                               "sleep:100",
-                                               "effect:fight.wav",
-                                               "sleep:1000",
-                                               "fight:off"}));
+  std::vector<std::string> seen;
+  for (const std::string& entry : Run(23)) {
+    if (entry != "yield") seen.push_back(entry);
+  }
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{
+                "caption:off", "screen:off",    "size",      "pictures:4", "music:load:hajou.mid",
+                "music:play",  "music:loop:-1", "fight:dot", "fight:on",   "fight:1/5",
+                "sleep:100",   "fight:1/4",     "sleep:100", "fight:1/3",  "sleep:100",
+                "fight:1/2",   "sleep:100",     "fight:1/1", "sleep:100",  "effect:fight.wav",
+                "sleep:1000",  "fight:off"}));
   EXPECT_EQ(fake_.view.opponent_name, "カビ大王") << "the board was reset with the new name";
-  EXPECT_EQ(fake_.game.globals().Stage, 4);
+  EXPECT_EQ(fake_.game.settings().Stage, 4);
   EXPECT_EQ(board_.EnemyName, "カビ大王");
-  EXPECT_TRUE(board_.ShowMoves);
   EXPECT_FALSE(board_.MatchOver);
   EXPECT_EQ(PositionText(board_.Board),
             "........\n........\n........\n...21...\n...12...\n........\n........\n........\n");
@@ -85,7 +67,7 @@ TEST_F(StorySteps, FirstThreeMatchesPlayWhateverPieceIsLoaded) {
         std::tuple{17, 3, "謎の刺客"}}) {
     board_.MatchOver = true;
     Run(step);
-    EXPECT_EQ(fake_.game.globals().Stage, stage);
+    EXPECT_EQ(fake_.game.settings().Stage, stage);
     EXPECT_EQ(board_.EnemyName, name);
     EXPECT_FALSE(board_.MatchOver);
     EXPECT_EQ(fake_.With("music:"), (std::vector<std::string>{"music:play", "music:loop:-1"}))

@@ -21,7 +21,6 @@
 #include "platform/event_loop.h"
 #include "platform/fonts.h"
 #include "platform/message_box.h"
-#include "platform/program_end.h"
 #include "screens/main_window.h"
 #include "screens/title_window.h"
 #include "sound/game_sound.h"
@@ -143,9 +142,7 @@ class HiDpiTest : public ::testing::Test {
   HiDpiTest() { platform::RegisterFontSubstitutions(); }
 
   platform::ScopedAssetDir assets_{PIKARIN_ASSET_DIR};
-  platform::TestClock clock_;
-  platform::ScriptedMessageBoxes boxes_;
-  platform::ScopedEndHook end_hook_{[] {}};
+
 };
 
 TEST_F(HiDpiTest, ScreenRunsAtRatioTwo) {
@@ -154,8 +151,8 @@ TEST_F(HiDpiTest, ScreenRunsAtRatioTwo) {
 }
 
 TEST_F(HiDpiTest, TitleIsTwiceTheSizeWithCrispPictures) {
-  GameSound sound;
-  auto* title = new TitleWindow([] {}, sound);
+  TestDesktop desktop;
+  auto* title = new TitleWindow([] {}, desktop.desktop());
   title->show();
   while (title->curtain_timer().isActive()) title->Tick();
   platform::Yield();
@@ -174,13 +171,13 @@ class HiDpiMainWindow : public HiDpiTest {
   void StartMatch() {
     desktop_.game.story().story_step = 8;
     QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, InWindow(form_->caption()));
-    desktop_.game.globals().WaitCount = 0;
+    desktop_.game.settings().WaitCount = 0;
     platform::Yield();
   }
   QPoint InWindow(const QWidget* widget, QPoint at = {10, 10}) const {
     return widget->mapTo(form_, at);
   }
-  DesktopGame desktop_;
+  DesktopGame desktop_{DesktopGame::Time::Quick};
   MainWindow* const form_ = &desktop_.window;
 };
 

@@ -15,6 +15,7 @@
 #include "game_fixture.h"
 #include "input/command_delivery.h"
 #include "input/controller_table.h"
+#include "opponents/look_ahead_opponent.h"
 #include "platform/game_controllers.h"
 #include "screens/about_window.h"
 #include "screens/title_window.h"
@@ -149,18 +150,8 @@ class ControllerGameTest : public GameTest {
   }
   // The square the final opponent's rules rate best for the hero.
   std::pair<int, int> HeroChoice() {
-    NullBoardView quiet;
-    InstantHost instant;
-    SilentSound silent;
-    BoardModel copy(quiet, instant);
-    copy.Board = game_->board().Board;
-    Opponents thinker(copy, silent);
-    thinker.BestMoveMode = true;
-    copy.ScanMoves(kPlayer);
-    thinker.CpuMove4(kPlayer);
-    const std::string& block = thinker.EvaluationText;
-    const auto open = block.find('(', 17);
-    return {block[open + 1] - '0', block[open + 3] - '0'};
+    const Square square = LookAheadOpponent().Choose(game_->board().Board, kPlayer).square;
+    return {square.x, square.y};
   }
   int VisiblePieces(bool hints_only) const {
     int count = 0;
@@ -183,7 +174,7 @@ TEST_F(ControllerGameTest, TheStoryAndAWholeMatchByPadOnly) {
   }
   ASSERT_TRUE(InMatch());
   EXPECT_EQ(game_->story().story_step, 9);
-  globals().WaitCount = 0;
+  settings().WaitCount = 0;
   int moves = 0;
   while (InMatch() && moves < 64) {
     const auto [x, y] = HeroChoice();
@@ -236,7 +227,7 @@ TEST_F(ControllerGameTest, YBackAndBOpenTheirWindows) {
   });
   driver_.Press(SDL_CONTROLLER_BUTTON_Y);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-  EXPECT_EQ(globals().WaitCount, WaitWindow::kNormal);
+  EXPECT_EQ(settings().WaitCount, WaitWindow::kNormal);
 
   bool about_shown = false;
   WhenModalOpens([&](QWidget* modal) {
@@ -282,7 +273,7 @@ TEST_F(ControllerGameTest, UnplugAndReplugMidMatch) {
   while (CursorSquare().second < y) driver_.Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN, 2);
   while (CursorSquare().second > y) driver_.Press(SDL_CONTROLLER_BUTTON_DPAD_UP, 2);
   ASSERT_EQ(CursorSquare(), std::pair(x, y));
-  globals().WaitCount = 0;
+  settings().WaitCount = 0;
   driver_.Press(SDL_CONTROLLER_BUTTON_A, 2);
   EXPECT_EQ(game_->board().Board(x, y), kPlayer);
   EXPECT_TRUE(InMatch());
@@ -306,11 +297,13 @@ TEST(Controllers, WithoutAPadNothingWakesTheGame) {
 // The title menu by pad: the D-pad lights a button, A clicks it, B asks whether to end.
 TEST(ControllerTitle, TheMenuByPad) {
   platform::ScopedAssetDir assets(PIKARIN_ASSET_DIR);
-  platform::ScriptedMessageBoxes boxes;
+  ScriptedDialogs boxes;
+  QuickHost host;
   std::vector<std::string> calls;
   RecordingSound sound(calls);
   int main_windows = 0;
-  QPointer<TitleWindow> title = new TitleWindow([&] { ++main_windows; }, sound);
+  QPointer<TitleWindow> title =
+      new TitleWindow([&] { ++main_windows; }, Desktop{host, sound, boxes});
   title->curtain_timer().stop();
   title->show();
   for (int tick = 0; tick < 46; ++tick) title->Tick();

@@ -7,10 +7,10 @@
 #include <chrono>
 #include <cstdio>
 
+#include "board/board_text.h"
 #include "on_screen.h"
 #include "platform/assets.h"
 #include "platform/event_loop.h"
-#include "platform/program_end.h"
 #include "screen_watch.h"
 #include "support/desktop_game.h"
 
@@ -79,21 +79,37 @@ class GamePauses : public ::testing::Test {
     return seen;
   }
 
+  // The hero plays `square` on the position `rows` (8 lines, row 1 first) with no wait.
+  void PlayOn(const char* rows, Square square) {
+    desktop_.game.settings().WaitCount = 0;
+    BoardModel& board = desktop_.game.board();
+    ASSERT_FALSE(ReadPosition(rows, board.Board).has_value());
+    board.Score = {0, 0, 0};
+    for (Int x = 1; x <= 8; ++x) {
+      for (Int y = 1; y <= 8; ++y) {
+        if (board.Board(x, y) != kEmpty) ++board.Score[static_cast<std::size_t>(board.Board(x, y))];
+      }
+    }
+    match_.PointAt(square);
+    match_.ClickCursor();
+  }
+
   platform::ScopedAssetDir assets_{PIKARIN_ASSET_DIR};
-  int program_ends_ = 0;
-  platform::ScopedEndHook end_hook_{[this] { ++program_ends_; }};
   DesktopGame desktop_;
+  const int& program_ends_ = desktop_.real_time.ends;
   MainWindow& window_ = desktop_.window;
   MatchFlow& match_ = desktop_.game.match();
 };
 
 // The first notice of a run comes into view after half a second, for the second; a later one
-// at once, for the whole pause.
+// at once, for the whole pause. The computer has no reply to the hero's move on (4, 8).
 TEST_F(GamePauses, PassNoticeIsInViewDuringItsPause) {
   const QRect notice(200, 256, 237, 149);
-  EXPECT_GE(SeenChangedDuring(notice, [&] { match_.ShowPass(); }), milliseconds(800));
+  const char* rows =
+      "...2....\n...2..21\n2.....2.\n.2...2..\n......2.\n.222....\n...2.2..\n2...21.2\n";
+  EXPECT_GE(SeenChangedDuring(notice, [&] { PlayOn(rows, {4, 8}); }), milliseconds(800));
   Settle();
-  EXPECT_GE(SeenChangedDuring(notice, [&] { match_.ShowPass(); }), milliseconds(1300));
+  EXPECT_GE(SeenChangedDuring(notice, [&] { PlayOn(rows, {4, 8}); }), milliseconds(1300));
   EXPECT_EQ(program_ends_, 0);
 }
 
@@ -101,8 +117,8 @@ TEST_F(GamePauses, PassNoticeIsInViewDuringItsPause) {
 TEST_F(GamePauses, WinPictureIsInViewForBothPauses) {
   const QRect picture(150, 150, 277, 274);
   const milliseconds seen = SeenChangedDuring(picture, [&] {
-    match_.JudgeMatch();
-    match_.EndOfMatch();
+    PlayOn("22...2..\n........\n.2....1.\n.2......\n.....12.\n........\n11......\n..1.....\n",
+           {8, 5});
   });
   EXPECT_GE(seen, milliseconds(3600));
   EXPECT_EQ(program_ends_, 0);

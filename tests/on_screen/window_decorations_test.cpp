@@ -135,17 +135,16 @@ TEST_F(WindowDecorations, TheGamesOwnWindowsHaveNoTitleBar) {
     std::optional<bool> in_taskbar;
   };
   const Case cases[] = {
-      {"title", [&] { return std::make_unique<TitleWindow>([] {}, desktop.sound); }, true},
+      {"title", [&] { return std::make_unique<TitleWindow>([] {}, desktop.desktop()); }, true},
       {"main", nullptr, true},
-      {"wait",
-       [&] { return std::make_unique<WaitWindow>(desktop.game.globals(), &desktop.window); },
+      {"wait", [&] { return std::make_unique<WaitWindow>(desktop.game, &desktop.window); },
        std::nullopt},
-      {"about", [&] { return std::make_unique<AboutWindow>(&desktop.window); }, std::nullopt},
+      {"about", [&] { return std::make_unique<AboutWindow>(desktop.dialogs, &desktop.window); }, std::nullopt},
       {"stage select",
-       [&] { return std::make_unique<StageSelectWindow>(desktop.game.story(), &desktop.window); },
+       [&] { return std::make_unique<StageSelectWindow>(desktop.game, desktop.dialogs, &desktop.window); },
        std::nullopt},
       {"game over",
-       [&] { return std::make_unique<GameOverWindow>(desktop.sound, &desktop.window); },
+       [&] { return std::make_unique<GameOverWindow>(desktop.desktop(), &desktop.window); },
        std::nullopt},
   };
   for (const Case& c : cases) {

@@ -1,5 +1,5 @@
 // Checks every picture the lists name: it loads in Qt's SVG renderer without complaint, is drawn
-// at the size the layout shows it at, draws something, and uses nothing the renderer would
+// at the size the game shows it at, draws something, and uses nothing the renderer would
 // silently skip. Also checks the folder as a whole: no unlisted, doubly listed or malformed
 // entries.
 

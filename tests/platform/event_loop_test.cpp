@@ -36,34 +36,6 @@ double MillisecondsSince(Clock::time_point start) {
   return Ms(Clock::now() - start);
 }
 
-TEST(TestClockTest, RecordsSleepsInOrderAndTakesNoTime) {
-  TestClock clock;
-  const auto start = Clock::now();
-  Sleep(500);
-  Sleep(1000);
-  Sleep(2000);
-  EXPECT_EQ(clock.Sleeps(), (std::vector<std::int32_t>{500, 1000, 2000}));
-  EXPECT_LT(MillisecondsSince(start), 500.0);  // a real sleep could never be this short
-}
-
-TEST(TestClockTest, CountsEachKindOfYieldAndStillHandlesEvents) {
-  TestClock clock;
-  EventCounter counter;
-  for (int i = 0; i < 3; ++i) {
-    QCoreApplication::postEvent(&counter, new QEvent(EventCounter::kType));
-    AnimationFrameYield();
-  }
-  for (int k = 0; k <= 100000; ++k) IdlePassYield();
-  Yield();
-  EXPECT_EQ(counter.count, 3);
-  EXPECT_EQ(clock.AnimationFrames(), 3);
-  EXPECT_EQ(clock.IdlePasses(), 100001);
-  EXPECT_EQ(clock.Yields(), 3 + 100001 + 1);
-  clock.Clear();
-  EXPECT_TRUE(clock.Sleeps().empty());
-  EXPECT_EQ(clock.Yields(), 0);
-}
-
 TEST(SleepTest, BlocksForTheTimeAskedWithoutHandlingEvents) {
   EventCounter counter;
   QCoreApplication::postEvent(&counter, new QEvent(EventCounter::kType));
@@ -103,15 +75,15 @@ TEST(PacingTest, AnimationFramesLastAtLeastTheirMinimum) {
   EXPECT_GE(elapsed, 48 * Ms(kAnimationFrameMinimum));
 }
 
-// A run of passes is paced in batches; only its last, unfinished millisecond may go unwaited.
-TEST(PacingTest, IdlePassesLastAtLeastTheirMinimumAsARun) {
-  for (const int passes : {1000, 20000}) {
+// The wait lasts its setting + 1 passes of the minimum each.
+TEST(PacingTest, TheComputersWaitLastsAtLeastItsPasses) {
+  for (const std::int32_t wait_count : {0, 999, 19999}) {
     const auto start = Clock::now();
-    for (int k = 0; k < passes; ++k) IdlePassYield();
+    ComputerWaitYield(wait_count);
     const double elapsed = MillisecondsSince(start);
-    const double minimum = passes * Ms(kIdlePassMinimum);
-    std::printf("%d idle passes: %.1f ms (minimum %.1f ms)\n", passes, elapsed, minimum);
-    EXPECT_GE(elapsed, minimum - 1.0) << passes << " passes";
+    const double minimum = (wait_count + 1) * Ms(kIdlePassMinimum);
+    std::printf("wait %d: %.2f ms (minimum %.2f ms)\n", wait_count, elapsed, minimum);
+    EXPECT_GE(elapsed, minimum) << "wait " << wait_count;
   }
 }
 
@@ -147,11 +119,11 @@ TEST(PacingTest, WindowEventsAreHandledDuringAPacedFrame) {
   EXPECT_TRUE(handled) << "no event was handled during the wait of " << frames << " frames";
 }
 
-TEST(PacingTest, WindowEventsAreHandledDuringPacedIdlePasses) {
+TEST(PacingTest, WindowEventsAreHandledDuringTheComputersWait) {
   const auto start = Clock::now();
   std::optional<Clock::time_point> fired_at;
   QTimer::singleShot(10, Qt::PreciseTimer, [&] { fired_at = Clock::now(); });
-  for (int k = 0; k < 5000; ++k) IdlePassYield();  // about 50 ms
+  ComputerWaitYield(4999);  // 50 ms
   const auto end = Clock::now();
   ASSERT_TRUE(fired_at.has_value());
   EXPECT_LT(*fired_at, end) << "handled only after the run";

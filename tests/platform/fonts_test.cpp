@@ -40,7 +40,7 @@ TEST_F(FontsTest, PointSizesBecomePixelsAt96Dpi) {
 }
 
 TEST_F(FontsTest, MissingFamilyStillShowsJapanese) {
-  // A Japanese font of the layout falls back to a Japanese gothic as a whole...
+  // A Japanese font the game asks for falls back to a Japanese gothic as a whole...
   const QFont japanese = GameFont(QStringLiteral("No Such Family 42"), 15.75);
   const QString family = QFontInfo(japanese).family();
   EXPECT_TRUE(QFontDatabase::writingSystems(family).contains(QFontDatabase::Japanese))

@@ -1,5 +1,7 @@
 #include "platform/message_box.h"
 
+#include "platform/dialogs.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -13,36 +15,6 @@ namespace pikarin::platform {
 namespace {
 
 const QString kGameTitle = QStringLiteral("ぴかりん大冒険");
-
-TEST(ScriptedMessageBoxesTest, AnswersInOrderAndRecordsWhatWasAsked) {
-  ScriptedMessageBoxes script({MessageAnswer::No, MessageAnswer::Yes});
-  EXPECT_FALSE(AskYesNo(QStringLiteral("終了しますか?")));
-  EXPECT_TRUE(AskYesNo(QStringLiteral("終了しますか？"), QStringLiteral("別の題")));
-  ShowMessage(QStringLiteral("自力でも発見可能です。"));
-
-  ASSERT_EQ(script.Requests().size(), 3u);
-  EXPECT_EQ(script.Requests()[0].text, QStringLiteral("終了しますか?"));
-  EXPECT_EQ(script.Requests()[0].title, kGameTitle);
-  EXPECT_EQ(script.Requests()[0].buttons, MessageButtons::YesNo);
-  EXPECT_EQ(script.Requests()[1].title, QStringLiteral("別の題"));
-  EXPECT_EQ(script.Requests()[2].buttons, MessageButtons::Ok);
-  // The OK box came after the answers ran out: it still gets its only answer, but it is counted.
-  EXPECT_EQ(script.Unanswered(), 1);
-}
-
-TEST(ScriptedMessageBoxesTest, RunOutAnswersAreTheSafeOnes) {
-  ScriptedMessageBoxes script;
-  EXPECT_EQ(ShowMessageBox(QStringLiteral("q"), MessageButtons::YesNo), MessageAnswer::No);
-  EXPECT_EQ(ShowMessageBox(QStringLiteral("m"), MessageButtons::Ok), MessageAnswer::Ok);
-  EXPECT_EQ(script.Unanswered(), 2);
-}
-
-TEST(BeepTest, CounterSeesEveryBeep) {
-  ScopedBeepCounter beeps;
-  Beep();
-  Beep();
-  EXPECT_EQ(beeps.Count(), 2);
-}
 
 // Drives the real dialog: polls for the modal box, records what it shows and clicks a button.
 struct SeenBox {
@@ -107,9 +79,9 @@ TEST(RealMessageBoxTest, ClosingAYesNoBoxWithoutChoosingIsNo) {
 }
 
 TEST(RealMessageBoxTest, OkBoxBreaksLinesAtCarriageReturnsAndKeepsAGivenTitle) {
-  const SeenBox seen =
-      ShowAndClick([] { ShowMessage(QStringLiteral("一行目\r二行目"), QStringLiteral("題")); },
-                   QStringLiteral("OK"));
+  const SeenBox seen = ShowAndClick(
+      [] { DesktopDialogs().Tell(QStringLiteral("一行目\r二行目"), QStringLiteral("題")); },
+      QStringLiteral("OK"));
   EXPECT_EQ(seen.title, QStringLiteral("題"));
   EXPECT_EQ(seen.text, QStringLiteral("一行目\n二行目"));
   EXPECT_EQ(seen.icon, QMessageBox::NoIcon);

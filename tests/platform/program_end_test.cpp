@@ -18,27 +18,6 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-TEST(EndHookTest, ReplacesTheRealEndAndNests) {
-  int outer_calls = 0;
-  int inner_calls = 0;
-  ScopedEndHook outer([&] { ++outer_calls; });
-  {
-    ScopedEndHook inner([&] { ++inner_calls; });
-    EndProgram();
-  }
-  EndProgram();
-  EXPECT_EQ(inner_calls, 1);
-  EXPECT_EQ(outer_calls, 1);
-}
-
-TEST(EndHookTest, SeesTheEndFromATimerInsideAYield) {
-  int ends = 0;
-  ScopedEndHook hook([&] { ++ends; });
-  QTimer::singleShot(0, [] { EndProgram(); });
-  Yield();
-  EXPECT_EQ(ends, 1);
-}
-
 // The real end, each in a child process. Output written before the end must arrive even when
 // the stream is fully buffered; nothing registered for a normal exit may run.
 void WriteBufferedAndRegisterUnloadHandlers() {
@@ -88,7 +67,7 @@ TEST(ProgramEndDeathTest, EndsFromInsideAModalMessageBox) {
           if (QApplication::activeModalWidget() != nullptr) EndProgram();
         });
         poll->start(10);
-        ShowMessage(QStringLiteral("終了しますか?"));
+        ShowMessageBox(QStringLiteral("終了しますか?"), MessageButtons::Ok);
         std::abort();  // the box was closed some other way
       },
       testing::ExitedWithCode(0), kCleanEnd);

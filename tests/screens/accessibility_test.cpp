@@ -47,7 +47,7 @@ TEST_F(GameTest, AScreenReaderHearsTheMatchMoveByMove) {
   QApplication::processEvents();
   EXPECT_EQ(window_->voice().words().back(),
             QStringLiteral("カビ隊長との対戦。ぴかりんの番。カーソルは D4 カビ隊長"));
-  globals().WaitCount = 0;
+  settings().WaitCount = 0;
   qsizetype from = window_->voice().words().size();
   ClickSquare(3, 4);
   EXPECT_EQ(SaidSince(*window_, from),
@@ -57,16 +57,16 @@ TEST_F(GameTest, AScreenReaderHearsTheMatchMoveByMove) {
 
   // A square where the hero cannot play: seen, nothing happens; heard, a short note.
   from = window_->voice().words().size();
-  QTest::keyClick(window_.get(), Qt::Key_Return);
+  QTest::keyClick(window_, Qt::Key_Return);
   EXPECT_EQ(SaidSince(*window_, from), QStringList{QStringLiteral("そこには打てません")});
 
   // Holding H: the squares where the hero can play, once however long the key repeats.
   from = window_->voice().words().size();
-  QTest::keyPress(window_.get(), Qt::Key_H);
+  QTest::keyPress(window_, Qt::Key_H);
   QKeyEvent repeat(QEvent::KeyPress, Qt::Key_H, Qt::NoModifier, QStringLiteral("h"), true);
-  QApplication::sendEvent(window_.get(), &repeat);
-  QTest::keyPress(window_.get(), Qt::Key_H);  // as a screen reader's bridge may hand it on
-  QTest::keyRelease(window_.get(), Qt::Key_H);
+  QApplication::sendEvent(window_, &repeat);
+  QTest::keyPress(window_, Qt::Key_H);  // as a screen reader's bridge may hand it on
+  QTest::keyRelease(window_, Qt::Key_H);
   ASSERT_GE(SaidSince(*window_, from).size(), 1);
   EXPECT_TRUE(SaidSince(*window_, from).front().startsWith(QStringLiteral("打てる場所 ")))
       << SaidSince(*window_, from).front().toStdString();
@@ -75,7 +75,7 @@ TEST_F(GameTest, AScreenReaderHearsTheMatchMoveByMove) {
 
 TEST_F(GameTest, AScreenReaderHearsPassesTheResultAndTheStoryGoingOn) {
   RunStep(8);
-  globals().WaitCount = 0;
+  settings().WaitCount = 0;
   SetPosition({"...2....", "...2..21", "2.....2.", ".2...2..", "......2.", ".222....", "...2.2..",
                "2...21.2"});
   qsizetype from = window_->voice().words().size();
@@ -139,8 +139,8 @@ TEST_F(GameTest, WhatTheStoryScreenCoversIsNotShowingToAScreenReader) {
 
 TEST_F(GameTest, WindowAndCommandsHaveNamesAndRoles) {
   RunStep(8);
-  EXPECT_EQ(Of(window_.get())->role(), QAccessible::Window);
-  EXPECT_EQ(Of(window_.get())->text(QAccessible::Name), QStringLiteral("ぴかりん大冒険"));
+  EXPECT_EQ(Of(window_)->role(), QAccessible::Window);
+  EXPECT_EQ(Of(window_)->text(QAccessible::Name), QStringLiteral("ぴかりん大冒険"));
   for (QLabel* command :
        {window_->wait_command(), window_->help_command(), window_->quit_command()}) {
     EXPECT_EQ(Of(command)->role(), QAccessible::Button);

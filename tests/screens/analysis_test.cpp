@@ -9,7 +9,7 @@ class AnalysisTest : public GameTest {
  protected:
   AnalysisTest() {
     RunStep(23);
-    globals().WaitCount = 0;
+    settings().WaitCount = 0;
     sounds_.Clear();
   }
   void ClickRightsNotice() { Click(window_->rights_notice(), {3, 3}); }
@@ -49,9 +49,9 @@ TEST_F(AnalysisTest, WindowIsItsSizeWithItsFrame) {
 
 TEST_F(AnalysisTest, BlocksCollectUnseenAndShowNewestFirst) {
   ClickSquare(3, 4);
-  const std::string first = game_->opponents().EvaluationText;
-  game_->board().ScanMoves(1);
-  ClickSquare(game_->board().MoveX[1], game_->board().MoveY[1]);
+  const std::string first = game_->evaluation().text();
+  const Square next = LegalMoves(game_->board().Board, 1)[0];
+  ClickSquare(next.x, next.y);
   EXPECT_EQ(window_->evaluation_window(), nullptr) << "never shown";
   ClickRightsNotice();
   const QString shown = Shown();
@@ -80,7 +80,6 @@ TEST_F(AnalysisTest, BestMoveRatesThePlayersMovesAndChangesNothingElse) {
   EXPECT_EQ(window_->piece_count(1)->text(), score1);
   EXPECT_EQ(game_->board().Turn, 1);
   EXPECT_FALSE(game_->board().Busy);
-  EXPECT_FALSE(game_->opponents().BestMoveMode);
   EXPECT_TRUE(sounds_.entries().empty());
   int visible = 0;
   for (int piece = 0; piece < 64; ++piece)
@@ -122,7 +121,7 @@ TEST_F(AnalysisTest, CloseBoxUnloadsButLeavesTheSwitch) {
   EXPECT_EQ(window_->evaluation_window(), nullptr);
   EXPECT_TRUE(window_->analysis_shown());
   EXPECT_TRUE(window_->best_move_button()->isVisible());
-  EXPECT_TRUE(game_->opponents().EvaluationText.empty()) << "the text was discarded";
+  EXPECT_TRUE(game_->evaluation().text().empty()) << "the text was discarded";
 
   ClickRightsNotice();
   EXPECT_EQ(window_->evaluation_window(), nullptr);

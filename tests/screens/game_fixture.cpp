@@ -35,25 +35,22 @@ void AnswerNextModal(std::function<void(QWidget*)> answer) {
   });
 }
 
-GameTest::GameTest()
-    : end_hook_([this] {
-        ++program_ends_;
-        // A modal window the end came from must not keep the test waiting.
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-          dialog->done(0);
-        }
-      }) {
+GameTest::GameTest() {
+  desktop_.host.on_end = [] {
+    // A modal window the end came from must not keep the test waiting.
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      dialog->done(0);
+    }
+  };
   platform::RegisterFontSubstitutions();
-  window_ = std::make_unique<MainWindow>(sound_);
-  game_ = std::make_unique<Game>(window_->screens(), host_, sound_);
-  window_->Load(*game_);
-  window_->show();
+  opened_ = std::make_unique<GameInWindow>(desktop_.desktop());
+  window_ = &opened_->window();
+  game_ = &opened_->game();
   platform::Yield();
 }
 
 GameTest::~GameTest() {
-  window_.reset();
-  game_.reset();
+  opened_.reset();
 }
 
 void GameTest::ClickSquare(int x, int y, Qt::MouseButton button) {

@@ -8,13 +8,9 @@
 
 #include "game/game.h"
 #include "platform/assets.h"
-#include "platform/desktop_host.h"
 #include "platform/event_loop.h"
-#include "platform/message_box.h"
-#include "platform/program_end.h"
-#include "screens/main_window.h"
-#include "sound/game_sound.h"
-#include "sound/sound_log.h"
+#include "screens/game_in_window.h"
+#include "support/test_desktop.h"
 
 namespace pikarin {
 
@@ -29,7 +25,7 @@ void MoveMouse(QWidget* widget, QPoint at);
 void AnswerNextModal(std::function<void(QWidget*)> answer);
 
 // The game and its main window after the window's opening, on the game's own pictures, with
-// sleeps and pacing off, message boxes answered by the test and the program's end recorded
+// sleeps and pacing off, message boxes answered by the test and the program's end counted
 // instead of done.
 class GameTest : public ::testing::Test {
  protected:
@@ -52,18 +48,16 @@ class GameTest : public ::testing::Test {
   bool InMatch() const;
 
   platform::ScopedAssetDir assets_{PIKARIN_ASSET_DIR};
-  ScopedSoundLog sounds_;
-  platform::TestClock clock_;
-  platform::ScriptedMessageBoxes boxes_;
-  platform::ScopedBeepCounter beeps_;
-  int program_ends_ = 0;
-  platform::ScopedEndHook end_hook_;
-  platform::DesktopHost host_;
-  GameSound sound_;
-  std::unique_ptr<MainWindow> window_;
-  std::unique_ptr<Game> game_;
+  TestDesktop desktop_;
+  LoggedSound& sounds_ = desktop_.sound;
+  QuickHost& clock_ = desktop_.host;
+  ScriptedDialogs& boxes_ = desktop_.dialogs;
+  int& program_ends_ = desktop_.host.ends;
+  std::unique_ptr<GameInWindow> opened_;
+  MainWindow* window_ = nullptr;
+  Game* game_ = nullptr;
   // The values the game's windows share.
-  GameGlobals& globals() { return game_->globals(); }
+  MatchSettings& settings() { return game_->settings(); }
 };
 
 }  // namespace pikarin

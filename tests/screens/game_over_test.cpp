@@ -8,12 +8,11 @@ namespace {
 
 TEST(GameOverWindow, SpellsItOutTickByTickThenTheHeroFallsAndTheProgramEnds) {
   platform::ScopedAssetDir assets(PIKARIN_ASSET_DIR);
-  ScopedSoundLog sounds;
-  int ends = 0;
-  platform::ScopedEndHook hook([&] { ++ends; });
-  GameSound sound;
-  GameOverWindow game_over(sound);
-  EXPECT_EQ(sounds.entries(), (std::vector<std::string>{"music:stop"})) << "music stops on load";
+  TestDesktop desktop;
+  const int& ends = desktop.host.ends;
+  GameOverWindow game_over(desktop.desktop());
+  EXPECT_EQ(desktop.sound.entries(), (std::vector<std::string>{"music:stop"}))
+      << "music stops on load";
   EXPECT_EQ(game_over.size(), QSize(312, 213));
   EXPECT_EQ(game_over.caption(), QString());
 

@@ -5,6 +5,7 @@
 
 #include "board/board_text.h"
 #include "game_fixture.h"
+#include "opponents/look_ahead_opponent.h"
 #include "screens/about_window.h"
 #include "screens/wait_window.h"
 
@@ -14,7 +15,7 @@ namespace {
 class KeyboardTest : public GameTest {
  protected:
   void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(window_.get(), static_cast<Qt::Key>(key), modifiers);
+    QTest::keyClick(window_, static_cast<Qt::Key>(key), modifiers);
   }
   // The square under the cursor, or (0, 0) while it is hidden.
   std::pair<int, int> CursorSquare() const {
@@ -32,18 +33,8 @@ class KeyboardTest : public GameTest {
   }
   // The square the final opponent's rules rate best for the hero.
   std::pair<int, int> HeroChoice() {
-    NullBoardView quiet;
-    InstantHost instant;
-    SilentSound silent;
-    BoardModel copy(quiet, instant);
-    copy.Board = game_->board().Board;
-    Opponents thinker(copy, silent);
-    thinker.BestMoveMode = true;
-    copy.ScanMoves(kPlayer);
-    thinker.CpuMove4(kPlayer);
-    const std::string& block = thinker.EvaluationText;
-    const auto open = block.find('(', 17);
-    return {block[open + 1] - '0', block[open + 3] - '0'};
+    const Square square = LookAheadOpponent().Choose(game_->board().Board, kPlayer).square;
+    return {square.x, square.y};
   }
 };
 
@@ -54,7 +45,7 @@ TEST_F(KeyboardTest, TheStoryAndAWholeMatchByKeysOnly) {
   }
   ASSERT_TRUE(InMatch());
   EXPECT_EQ(game_->story().story_step, 9);
-  globals().WaitCount = 0;
+  settings().WaitCount = 0;
   int moves = 0;
   while (InMatch() && moves < 64) {
     const auto [x, y] = HeroChoice();
@@ -115,17 +106,17 @@ TEST_F(KeyboardTest, ReturnOnAnIllegalSquareOrAHiddenCursorPlaysNothing) {
 
 TEST_F(KeyboardTest, HoldingHShowsTheHint) {
   RunStep(8);
-  QTest::keyPress(window_.get(), Qt::Key_H);
+  QTest::keyPress(window_, Qt::Key_H);
   // The key repeats while held; that changes nothing.
   QKeyEvent repeat(QEvent::KeyPress, Qt::Key_H, Qt::NoModifier, QStringLiteral("h"), true);
-  QApplication::sendEvent(window_.get(), &repeat);
+  QApplication::sendEvent(window_, &repeat);
   int hints = 0;
   for (int piece = 0; piece < 64; ++piece) {
     hints += window_->piece_image(piece)->isVisibleTo(window_->client()) &&
              window_->piece_image(piece)->picture() == Picture("hint_disc.svg");
   }
   EXPECT_EQ(hints, 4);
-  QTest::keyRelease(window_.get(), Qt::Key_H);
+  QTest::keyRelease(window_, Qt::Key_H);
   int visible = 0;
   for (int piece = 0; piece < 64; ++piece) {
     visible += window_->piece_image(piece)->isVisibleTo(window_->client());
@@ -141,7 +132,7 @@ TEST_F(KeyboardTest, CommandKeysOpenTheirWindows) {
     QTest::keyClick(modal, Qt::Key_2);
   });
   Key(Qt::Key_W);
-  EXPECT_EQ(globals().WaitCount, 10000);
+  EXPECT_EQ(settings().WaitCount, 10000);
 
   AnswerNextModal([](QWidget* modal) {
     ASSERT_NE(dynamic_cast<AboutWindow*>(modal), nullptr);

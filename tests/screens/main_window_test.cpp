@@ -19,8 +19,8 @@ TEST_F(GameTest, LoadShowsThePrologueOverTheOpeningPosition) {
   EXPECT_EQ(window_->shown_story_picture(), StoryPicture::CastleNight);
   EXPECT_EQ(window_->caption()->text(), QStringLiteral("ぷろろーぐ"));
   EXPECT_EQ(game_->story().story_step, 0);
-  EXPECT_EQ(globals().WaitCount, 100000);
-  EXPECT_EQ(globals().Stage, 0);
+  EXPECT_EQ(settings().WaitCount, 100000);
+  EXPECT_EQ(settings().Stage, 0);
   EXPECT_EQ(PositionText(game_->board().Board),
             "........\n........\n........\n...21...\n...12...\n........\n........\n........\n");
   int visible = 0;
@@ -31,7 +31,6 @@ TEST_F(GameTest, LoadShowsThePrologueOverTheOpeningPosition) {
   EXPECT_EQ(window_->piece_count(1)->text(), QStringLiteral("2"));
   EXPECT_EQ(window_->piece_count(2)->text(), QStringLiteral("2"));
   EXPECT_EQ(window_->opponent_name()->text(), QString()) << "no opponent yet";
-  EXPECT_EQ(game_->opponents().SoundName[2], "sd(2).dat");
   EXPECT_EQ(sounds_.entries(), (std::vector<std::string>{"music:load:spain.mid"}))
       << "the match music is loaded, not played";
   // Only the quit button lies above the story screen.
@@ -68,7 +67,7 @@ TEST_F(GameTest, QuitConfirmationAsksAndNoKeepsEverything) {
     EXPECT_EQ(request.title, QStringLiteral("ぴかりん大冒険"));
     EXPECT_EQ(request.buttons, platform::MessageButtons::YesNo);
   }
-  EXPECT_EQ(beeps_.Count(), 3);
+  EXPECT_EQ(boxes_.Beeps(), 3);
   EXPECT_EQ(program_ends_, 0);
   EXPECT_TRUE(window_->isVisible());
   EXPECT_EQ(PositionText(game_->board().Board), before);
@@ -96,7 +95,7 @@ TEST_F(GameTest, CommandsOpenTheirWindowsModally) {
   EXPECT_EQ(game_->story().story_step, 23);
   ClickCaption();
   EXPECT_TRUE(InMatch());
-  EXPECT_EQ(globals().Stage, 4);
+  EXPECT_EQ(settings().Stage, 4);
 
   AnswerNextModal([](QWidget* modal) {
     auto* wait_window = dynamic_cast<WaitWindow*>(modal);
@@ -104,7 +103,7 @@ TEST_F(GameTest, CommandsOpenTheirWindowsModally) {
     Click(wait_window->fast_label(), {5, 5});
   });
   Click(window_->wait_command(), {5, 5});
-  EXPECT_EQ(globals().WaitCount, 0);
+  EXPECT_EQ(settings().WaitCount, 0);
 
   AnswerNextModal([](QWidget* modal) {
     auto* about_window = dynamic_cast<AboutWindow*>(modal);

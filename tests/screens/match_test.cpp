@@ -4,6 +4,7 @@
 
 #include "board/board_text.h"
 #include "game_fixture.h"
+#include "opponents/look_ahead_opponent.h"
 
 namespace pikarin {
 namespace {
@@ -13,7 +14,7 @@ class MatchTest : public GameTest {
  protected:
   MatchTest() {
     RunStep(8);
-    globals().WaitCount = 0;
+    settings().WaitCount = 0;
     sounds_.Clear();
     clock_.Clear();
   }
@@ -34,14 +35,14 @@ TEST_F(MatchTest, IllegalClicksChangeNothing) {
 }
 
 TEST_F(MatchTest, LegalClickPlaysTheMoveAndTheReplyAfterTheWait) {
-  globals().WaitCount = 7;
+  settings().WaitCount = 7;
   ClickSquare(3, 4);
   // The player's piece and turned piece, then the captain's reply: the last of equals.
   EXPECT_EQ(Position(),
             "........\n........\n....2...\n..112...\n...12...\n........\n........\n........\n");
   EXPECT_EQ(sounds_.With("wave:"), (std::vector<std::string>{"wave:tou.wav", "wave:sd(2).dat"}));
-  EXPECT_EQ(clock_.IdlePasses(), 8) << "WaitCount + 1 idle passes";
-  EXPECT_EQ(clock_.AnimationFrames(), 4 * 48) << "two placed and two turned pieces";
+  EXPECT_EQ(clock_.waits, (std::vector<std::int32_t>{7})) << "one wait, of the setting";
+  EXPECT_EQ(clock_.frames, 4 * 48) << "two placed and two turned pieces";
   EXPECT_EQ(window_->piece_count(1)->text(), QStringLiteral("3"));
   EXPECT_EQ(window_->piece_count(2)->text(), QStringLiteral("3"));
   EXPECT_EQ(game_->board().Turn, 1);
@@ -50,7 +51,7 @@ TEST_F(MatchTest, LegalClickPlaysTheMoveAndTheReplyAfterTheWait) {
 }
 
 TEST_F(MatchTest, ThinkingLineNamesTheOpponentDuringTheWait) {
-  globals().WaitCount = 50;
+  settings().WaitCount = 50;
   // Watch the turn line from inside the turn's yields.
   std::vector<QString> lines;
   QTimer watch;
@@ -77,12 +78,11 @@ TEST_F(MatchTest, ComputerPassesAndThePlayerMovesAgain) {
   ClickSquare(4, 8);
   EXPECT_EQ(game_->board().Board(4, 8), 1);
   EXPECT_EQ(sounds_.With("wave:"), (std::vector<std::string>{"wave:tou.wav", "wave:pass1.wav"}));
-  EXPECT_EQ(clock_.Sleeps(), (std::vector<std::int32_t>{500, 1000}));
-  EXPECT_EQ(clock_.IdlePasses(), 0) << "no thinking after a pass";
+  EXPECT_EQ(clock_.sleeps, (std::vector<std::int32_t>{500, 1000}));
+  EXPECT_TRUE(clock_.waits.empty()) << "no thinking after a pass";
   EXPECT_FALSE(window_->pass_picture()->isVisible());
   EXPECT_EQ(window_->pass_picture()->pos(), QPoint(200, 256));
   EXPECT_EQ(game_->board().Turn, 1);
-  EXPECT_EQ(globals().PassFlag, (std::array<bool, 3>{}));
   EXPECT_EQ(TurnLine(), QStringLiteral("ぴかりん思考中・・・"));
   EXPECT_TRUE(InMatch());
 }
@@ -90,17 +90,15 @@ TEST_F(MatchTest, ComputerPassesAndThePlayerMovesAgain) {
 // The player has no move after the computer's: pass notice, and the computer moves again after
 // a second wait.
 TEST_F(MatchTest, PlayerPassesAndTheComputerMovesAgain) {
-  globals().WaitCount = 4;
+  settings().WaitCount = 4;
   SetPosition({".1....2.", ".12.....", "2.....1.", "..2....2", "....22..", "2...2..1", "........",
                ".2..1..."});
   ClickSquare(4, 2);
   EXPECT_EQ(sounds_.With("wave:"), (std::vector<std::string>{"wave:tou.wav", "wave:sd(2).dat",
                                                              "wave:pass1.wav", "wave:sd(2).dat"}));
-  EXPECT_EQ(clock_.IdlePasses(), 2 * 5);
+  EXPECT_EQ(clock_.waits, (std::vector<std::int32_t>{4, 4}));
   EXPECT_EQ(game_->board().Turn, 1);
-  game_->board().ScanMoves(1);
-  EXPECT_GT(game_->board().MoveCount, 0) << "the player can move again";
-  EXPECT_EQ(globals().PassFlag, (std::array<bool, 3>{}));
+  EXPECT_FALSE(LegalMoves(game_->board().Board, 1).empty()) << "the player can move again";
   EXPECT_EQ(TurnLine(), QStringLiteral("ぴかりん思考中・・・"));
 }
 
@@ -119,7 +117,7 @@ TEST_P(MatchEnd, WonOrDrawnMatchReturnsToTheStory) {
   SetPosition(GetParam().rows);
   ClickSquare(GetParam().x, GetParam().y);
   EXPECT_EQ(program_ends_, 0);
-  EXPECT_EQ(clock_.Sleeps(), (std::vector<std::int32_t>{2000, 2000}));
+  EXPECT_EQ(clock_.sleeps, (std::vector<std::int32_t>{2000, 2000}));
   EXPECT_EQ(sounds_.With("music:"), (std::vector<std::string>{"music:stop"}));
   EXPECT_EQ(window_->win_picture()->pos(), QPoint(150, 150));
   EXPECT_FALSE(window_->win_picture()->isVisible());
@@ -148,14 +146,14 @@ INSTANTIATE_TEST_SUITE_P(Ends, MatchEnd,
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(MatchTest, WithoutAnOpponentEachClickPlaysTheSideToMove) {
-  globals().Stage = 0;
+  settings().Stage = 0;
   ClickSquare(3, 4);
   EXPECT_EQ(game_->board().Turn, 2);
   EXPECT_TRUE(sounds_.With("wave:sd").empty());
   ClickSquare(3, 3);  // colour 2 now
   EXPECT_EQ(game_->board().Board(3, 3), 2);
   EXPECT_EQ(game_->board().Turn, 1);
-  EXPECT_EQ(clock_.IdlePasses(), 0);
+  EXPECT_TRUE(clock_.waits.empty());
 }
 
 struct TrackCase {
@@ -168,16 +166,20 @@ TEST_F(MatchTest, CursorFollowsTheMouseFromSquareToSquare) {
   for (const TrackCase& c : {TrackCase{115, 0}, TrackCase{116, 1}, TrackCase{161, 1},
                              TrackCase{162, 2}, TrackCase{483, 8}, TrackCase{484, 9}}) {
     MoveMouse(window_->board_image(), {c.pixel, 300});
-    EXPECT_EQ(game_->match().SquareX, c.square) << c.pixel;
-    EXPECT_EQ(window_->cursor()->isVisibleTo(window_->client()), c.square >= 1 && c.square <= 8)
-        << c.pixel;
+    const bool on = c.square >= 1 && c.square <= 8;
+    const std::optional<Square> cursor = game_->match().Cursor();
+    EXPECT_EQ(cursor.has_value(), on) << c.pixel;
+    if (on && cursor) {
+      EXPECT_EQ(cursor->x, c.square) << c.pixel;
+    }
+    EXPECT_EQ(window_->cursor()->isVisibleTo(window_->client()), on) << c.pixel;
   }
   MoveMouse(window_->board_image(), SquareCentre(3, 5));
   EXPECT_EQ(window_->cursor()->geometry(), QRect(117 + 46 * 2, 118 + 46 * 4, 45, 45));
   // While a turn runs the cursor stays where it is.
   game_->board().Busy = true;
   MoveMouse(window_->board_image(), SquareCentre(6, 6));
-  EXPECT_EQ(game_->match().SquareX, 3);
+  EXPECT_EQ(game_->match().Cursor(), (Square{3, 5}));
   game_->board().Busy = false;
 }
 
@@ -202,17 +204,13 @@ TEST_F(MatchTest, HintShowsTheLegalSquaresWhileTheRightButtonIsHeld) {
             "........\n........\n........\n...21...\n...12...\n........\n........\n........\n");
 }
 
-// The button comes up after moves were played: the list is the new side's, and a square of it
-// may hold a piece by now; pieces stay on screen.
+// The button comes up after moves were played, on squares the hint showed as empty: pieces
+// stay on screen.
 TEST_F(MatchTest, ReleasingTheHintNeverHidesAPiece) {
   MoveMouse(window_->board_image(), SquareCentre(3, 4));
   Press(window_->cursor(), {20, 20}, Qt::RightButton);
   ClickSquare(3, 4);
-  // The last scan of the turn was made before the reply; point it at the reply's square.
-  game_->board().MoveCount = 1;
-  game_->board().MoveX[1] = 5;
-  game_->board().MoveY[1] = 3;
-  ASSERT_EQ(game_->board().Board(5, 3), 2);
+  ASSERT_EQ(game_->board().Board(5, 3), 2) << "the reply took a square the hint showed";
   Release(window_->cursor(), {20, 20}, Qt::RightButton);
   for (int x = 1; x <= 8; ++x) {
     for (int y = 1; y <= 8; ++y) {
@@ -223,13 +221,13 @@ TEST_F(MatchTest, ReleasingTheHintNeverHidesAPiece) {
   }
 }
 
-// The lists change while the button is held (here the turn passes to the other side): every
-// disc still goes when it comes up.
+// The side to move changes while the button is held: every disc still goes when it comes up.
 TEST_F(MatchTest, ReleasingTheHintHidesEveryDisc) {
   MoveMouse(window_->board_image(), SquareCentre(3, 4));
   Press(window_->cursor(), {20, 20}, Qt::RightButton);
-  game_->board().ScanMoves(2);
+  game_->board().Turn = 2;
   Release(window_->cursor(), {20, 20}, Qt::RightButton);
+  game_->board().Turn = 1;
   for (int x = 1; x <= 8; ++x) {
     for (int y = 1; y <= 8; ++y) {
       EXPECT_EQ(window_->piece_image(PieceIndex(x, y))->isVisibleTo(window_->client()),
@@ -241,19 +239,19 @@ TEST_F(MatchTest, ReleasingTheHintHidesEveryDisc) {
 
 // A new wait chosen while the computer waits takes effect at its next reply.
 TEST_F(MatchTest, TheWaitUnderWayKeepsItsLength) {
-  globals().WaitCount = 30;
+  settings().WaitCount = 30;
   // The player picks 速 as soon as the computer starts to think.
   QTimer pick;
   pick.setInterval(0);
   QObject::connect(&pick, &QTimer::timeout, [&] {
     if (!TurnLine().startsWith(QStringLiteral("カビ隊長"))) return;
-    globals().WaitCount = 0;
+    settings().WaitCount = 0;
     pick.stop();
   });
   pick.start();
   ClickSquare(3, 4);
-  EXPECT_EQ(clock_.IdlePasses(), 31);
-  EXPECT_EQ(globals().WaitCount, 0);
+  EXPECT_EQ(clock_.waits, (std::vector<std::int32_t>{30}));
+  EXPECT_EQ(settings().WaitCount, 0);
 }
 
 // Clicks that arrive while the move is being animated are not new moves.
@@ -276,22 +274,10 @@ TEST_F(MatchTest, ClicksDuringATurnArePassedOver) {
 TEST_F(MatchTest, AWholeMatchByClicksLeadsToTheNextStep) {
   int moves = 0;
   while (InMatch() && moves < 64) {
-    NullBoardView quiet;
-    InstantHost instant;
-    SilentSound silent;
-    BoardModel copy(quiet, instant);
-    copy.Board = game_->board().Board;
-    copy.ShowMoves = true;
-    Opponents thinker(copy, silent);
-    copy.ScanMoves(1);
-    ASSERT_GT(copy.MoveCount, 0) << PositionText(copy.Board);
-    thinker.BestMoveMode = true;
-    thinker.CpuMove4(1);
-    const std::string block = thinker.EvaluationText;
-    const auto open = block.find('(', 17);
-    const int x = block[open + 1] - '0';
-    const int y = block[open + 3] - '0';
-    ClickSquare(x, y);
+    const Cells& position = game_->board().Board;
+    ASSERT_FALSE(LegalMoves(position, 1).empty()) << PositionText(position);
+    const Square square = LookAheadOpponent().Choose(position, 1).square;
+    ClickSquare(square.x, square.y);
     ++moves;
   }
   EXPECT_FALSE(InMatch());

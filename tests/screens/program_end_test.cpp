@@ -4,7 +4,8 @@
 
 #include "board/board_text.h"
 #include "game_fixture.h"
-#include "support/desktop_game.h"
+#include "platform/fonts.h"
+#include "platform/program_end.h"
 
 namespace pikarin {
 namespace {
@@ -15,21 +16,33 @@ namespace {
   std::abort();
 }
 
+// The game on the desktop with time that takes none, but the program's real end.
+struct EndingGame {
+  explicit EndingGame(std::vector<platform::MessageAnswer> answers = {}) : dialogs(answers) {
+    host.on_end = [] { platform::EndProgram(); };
+    platform::RegisterFontSubstitutions();
+    opened = std::make_unique<GameInWindow>(Desktop{host, sound, dialogs});
+  }
+  QuickHost host;
+  LoggedSound sound;
+  ScriptedDialogs dialogs;
+  std::unique_ptr<GameInWindow> opened;
+  MainWindow& window() { return opened->window(); }
+  Game& game() { return opened->game(); }
+};
+
 void RunLastStoryStep() {
   platform::ScopedAssetDir assets(PIKARIN_ASSET_DIR);
-  platform::TestClock clock;
-  DesktopGame desktop;
-  desktop.game.story().story_step = 36;
-  Click(desktop.window.caption(), {10, 10});
+  EndingGame desktop;
+  desktop.game().story().story_step = 36;
+  Click(desktop.window().caption(), {10, 10});
   StillRunning();
 }
 
 void ConfirmQuitWithYes() {
   platform::ScopedAssetDir assets(PIKARIN_ASSET_DIR);
-  platform::ScriptedMessageBoxes boxes({platform::MessageAnswer::Yes});
-  platform::ScopedBeepCounter beeps;
-  DesktopGame desktop;
-  desktop.window.quit_button()->click();
+  EndingGame desktop({platform::MessageAnswer::Yes});
+  desktop.window().quit_button()->click();
   StillRunning();
 }
 
@@ -37,17 +50,16 @@ void ConfirmQuitWithYes() {
 // hero behind: the game-over window spells its words out over eleven seconds and ends it all.
 void LoseAMatch() {
   platform::ScopedAssetDir assets(PIKARIN_ASSET_DIR);
-  platform::TestClock clock;
-  DesktopGame desktop;
-  desktop.game.story().story_step = 8;
-  Click(desktop.window.caption(), {10, 10});
-  desktop.game.globals().WaitCount = 0;
-  BoardModel& board = desktop.game.board();
+  EndingGame desktop;
+  desktop.game().story().story_step = 8;
+  Click(desktop.window().caption(), {10, 10});
+  desktop.game().settings().WaitCount = 0;
+  BoardModel& board = desktop.game().board();
   board.Board = PositionFromRows({".21.....", "1.....2.", "........", "22......", "........",
                                   ".1.2.2.2", "2...2...", "......2."});
   board.Score = {12, 3, 9};
-  MoveMouse(desktop.window.board_image(), {116 + 23, 116 + 23});
-  Click(desktop.window.cursor(), {20, 20});
+  MoveMouse(desktop.window().board_image(), {116 + 23, 116 + 23});
+  Click(desktop.window().cursor(), {20, 20});
   StillRunning();
 }
 

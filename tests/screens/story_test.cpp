@@ -25,7 +25,7 @@ TEST_F(GameTest, ShowsEveryCaptionOverItsPicture) {
 TEST_F(GameTest, MatchSetUpFromAnyStepPreparesTheWholeMatch) {
   RunStep(23);
   EXPECT_TRUE(InMatch());
-  EXPECT_EQ(globals().Stage, 4);
+  EXPECT_EQ(settings().Stage, 4);
   EXPECT_EQ(window_->opponent_name()->text(), QStringLiteral("カビ大王"));
   EXPECT_EQ(window_->portrait(2)->picture(), Picture("portrait_king.svg"));
   EXPECT_EQ(window_->piece_image(27)->picture(), Picture("piece_king.svg"));
@@ -63,7 +63,7 @@ TEST_F(GameTest, AfterMatchStepOnTheStoryScreenChangesOnlyPictureAndCaption) {
   RunStep(13);
   EXPECT_FALSE(InMatch());
   EXPECT_EQ(window_->shown_story_picture(), StoryPicture::VictoryOverBaron);
-  EXPECT_EQ(globals().Stage, 0);
+  EXPECT_EQ(settings().Stage, 0);
   EXPECT_TRUE(sounds_.With("wave:").empty());
 }
 

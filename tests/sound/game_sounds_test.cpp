@@ -33,7 +33,7 @@ TEST(GameSounds, EveryEffectLoadsAndIsHeard) {
         Effect{"pi.wav", 120}, Effect{"sentaku.wav", 100}}) {
     SCOPED_TRACE(effect.name);
     const std::size_t start = disk.FramesWritten();
-    EXPECT_NE(PlayWave(effect.name, 0), 0);
+    EXPECT_TRUE(PlayWave(effect.name));
     ASSERT_TRUE(disk.WaitForFrames(
         start + disk.Frames(std::chrono::milliseconds(effect.milliseconds) + 150ms)));
     const std::size_t end = disk.FramesWritten();

@@ -98,7 +98,7 @@ TEST(MusicTest, EffectsAndMusicDoNotInterfere) {
   music::Play();
   music::SetLoop(-1);
   ASSERT_TRUE(disk.WaitForSound(start, kAudible));
-  EXPECT_NE(PlayWave("fight.wav", 0), 0) << "music must not count as a playing effect";
+  EXPECT_TRUE(PlayWave("fight.wav")) << "music must not count as a playing effect";
   music::Stop();
   const std::size_t music_stopped = disk.FramesWritten();
   ASSERT_TRUE(disk.WaitForFrames(music_stopped + disk.Frames(700ms)));

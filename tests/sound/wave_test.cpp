@@ -21,9 +21,9 @@ using testing_audio::Peak;
 // Quiet enough to count as silence: the mixer writes exact zeros when nothing plays.
 constexpr int kQuiet = 100;
 
-TEST(PlayWaveTest, EmptyNameReturnsZeroWithoutTouchingTheDevice) {
+TEST(PlayWaveTest, EmptyNameStartsNothingWithoutTouchingTheDevice) {
   platform::ResetAudioDeviceForTests();
-  EXPECT_EQ(PlayWave("", 0), 0);
+  EXPECT_FALSE(PlayWave(""));
   GameSound().PlayEffect("");
   EXPECT_EQ(platform::AudioOpenAttempts(), 0);
 }
@@ -34,7 +34,7 @@ TEST(PlayWaveTest, EffectIsHeard) {
   DiskAudio disk;
   ASSERT_TRUE(disk.Open());
   const std::size_t start = disk.FramesWritten();
-  EXPECT_NE(PlayWave("tou.wav", 0), 0);
+  EXPECT_TRUE(PlayWave("tou.wav"));
   ASSERT_TRUE(disk.WaitForSound(start, 1000));
   ASSERT_TRUE(disk.WaitForSilence(start, kQuiet, 100ms));
   const auto frames = disk.Finish();
@@ -52,13 +52,13 @@ TEST(PlayWaveTest, EffectDuringAnotherIsRefusedAndTheFirstPlaysOn) {
   DiskAudio disk;
   ASSERT_TRUE(disk.Open());
   const std::size_t first_start = disk.FramesWritten();
-  EXPECT_NE(PlayWave("tou.wav", 0), 0);
-  EXPECT_EQ(PlayWave("sd(2).dat", 0), 0);
+  EXPECT_TRUE(PlayWave("tou.wav"));
+  EXPECT_FALSE(PlayWave("sd(2).dat"));
   // The file lags the mixer, so once it has gone quiet the first effect has ended.
   ASSERT_TRUE(disk.WaitForSound(first_start, 1000));
   ASSERT_TRUE(disk.WaitForSilence(first_start, kQuiet, 100ms));
   const std::size_t second_start = disk.FramesWritten();
-  EXPECT_NE(PlayWave("sd(2).dat", 0), 0);
+  EXPECT_TRUE(PlayWave("sd(2).dat"));
   ASSERT_TRUE(disk.WaitForSound(second_start, 1000));
   ASSERT_TRUE(disk.WaitForSilence(second_start, kQuiet, 100ms));
   const auto frames = disk.Finish();
@@ -78,13 +78,13 @@ TEST(PlayWaveTest, MissingOrUnplayableFilesAreSilent) {
   ASSERT_TRUE(disk.Open());
   const std::size_t failures = disk.FramesWritten();
   for (const char* name : {"missing.wav", "bad.wav", "empty.wav", "bad.wav", "../pi.wav"}) {
-    EXPECT_EQ(PlayWave(name, 0), 0) << name;
+    EXPECT_FALSE(PlayWave(name)) << name;
   }
   // Listens for a while, on the file's clock, in case one of them sounds after all: longer
   // than the file lags behind the mixer.
   ASSERT_TRUE(disk.WaitForFrames(failures + disk.Frames(300ms)));
   const std::size_t after_failures = disk.FramesWritten();
-  EXPECT_NE(PlayWave("pi.wav", 0), 0) << "a good effect still plays after failures";
+  EXPECT_TRUE(PlayWave("pi.wav")) << "a good effect still plays after failures";
   ASSERT_TRUE(disk.WaitForSound(after_failures, 7000));
   const auto frames = disk.Finish();
   EXPECT_EQ(Peak(frames, 0, after_failures), 0);
@@ -100,7 +100,7 @@ TEST(PlayWaveTest, NoAudioDeviceIsSilentAndTriedOnlyOnce) {
   platform::ResetAudioDeviceForTests();
   setenv("SDL_AUDIODRIVER", "nonexistent", 1);
   EXPECT_FALSE(platform::EnsureAudioDevice());
-  for (int i = 0; i < 50; ++i) EXPECT_EQ(PlayWave("tou.wav", 0), 0);
+  for (int i = 0; i < 50; ++i) EXPECT_FALSE(PlayWave("tou.wav"));
   music::Load("spain.mid");
   music::Play();
   music::SetLoop(-1);

@@ -5,34 +5,31 @@
 
 #include "board/board_model.h"
 #include "board/board_text.h"
-#include "opponents/opponents.h"
 #include "support/recording_host.h"
 #include "support/recording_sound.h"
 #include "support/recording_view.h"
 
 namespace pikarin {
 
-// A board and the opponents, wired to a recording view, host and sound, set up as during a
-// match.
+// The board of a match, wired to a recording view, host and sound.
 struct Engine {
-  Engine() { board.ShowMoves = true; }
-  explicit Engine(const Cells& position) : Engine() { board.Board = position; }
+  Engine() = default;
+  explicit Engine(const Cells& position) { board.Board = position; }
 
   // Forgets what was logged and counted so far.
   void ClearLog() {
     view.log.clear();
-    host.frames = host.yields = host.idle_passes = host.ends = 0;
+    host.frames = host.yields = host.ends = 0;
+    host.waits.clear();
     host.sleeps.clear();
   }
 
-  std::vector<std::pair<int, int>> Candidates(Int colour) {
-    board.ScanMoves(colour);
-    std::vector<std::pair<int, int>> moves;
-    for (int i = 1; i <= board.MoveCount; ++i) {
-      moves.emplace_back(board.MoveX[static_cast<std::size_t>(i)],
-                         board.MoveY[static_cast<std::size_t>(i)]);
-    }
-    return moves;
+  // Plays the move of `colour` on `square` on the board as a match does: placed, turned, counted.
+  void Play(Square square, Int colour) {
+    const Flips flips = FlipsOf(board.Board, square, colour);
+    board.PutStone(square, colour);
+    board.TurnPieces(square, colour, flips);
+    board.UpdateScore(colour, flips);
   }
 
   // The view, the host and the sound write into one log, so tests see their order.
@@ -40,7 +37,6 @@ struct Engine {
   RecordingHost host{view.log};
   RecordingSound sound{view.log};
   BoardModel board{view, host};
-  Opponents opponents{board, sound};
 };
 
 }  // namespace pikarin

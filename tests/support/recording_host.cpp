@@ -14,10 +14,10 @@ void RecordingHost::AnimationFrame() {
   if (on_frame) on_frame();
 }
 
-void RecordingHost::IdlePass() {
-  ++idle_passes;
-  log_.push_back("idle");
-  if (on_idle) on_idle();
+void RecordingHost::ComputerWait(std::int32_t wait_count) {
+  waits.push_back(wait_count);
+  log_.push_back("wait:" + std::to_string(wait_count));
+  if (on_wait) on_wait();
 }
 
 void RecordingHost::Sleep(std::int32_t ms) {

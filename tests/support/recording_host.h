@@ -10,7 +10,7 @@
 namespace pikarin {
 
 // A host that takes no time and writes every call into a log it may share with a recording
-// view and sound, so tests see the order of what the game did: "frame", "yield", "idle",
+// view and sound, so tests see the order of what the game did: "frame", "yield", "wait:7",
 // "sleep:500", "end". The end is recorded, not done.
 class RecordingHost final : public Host {
  public:
@@ -18,20 +18,20 @@ class RecordingHost final : public Host {
 
   void Yield() override;
   void AnimationFrame() override;
-  void IdlePass() override;
+  void ComputerWait(std::int32_t wait_count) override;
   void Sleep(std::int32_t ms) override;
   void EndProgram() override;
 
-  // Run at every frame, yield and idle pass, to look at (or change) the game mid-turn.
+  // Run at every frame, yield and wait, to look at (or change) the game mid-turn.
   std::function<void()> on_frame;
   std::function<void()> on_yield;
-  std::function<void()> on_idle;
+  std::function<void()> on_wait;
   // Run at the end; a test may throw from it to leave the game's code at once.
   std::function<void()> on_end;
 
   int frames = 0;
   int yields = 0;
-  int idle_passes = 0;
+  std::vector<std::int32_t> waits;
   int ends = 0;
   std::vector<std::int32_t> sleeps;
 

@@ -52,9 +52,8 @@ void RecordingStoryScreen::CopyMatchPictures(int match) {
   log_.push_back("pictures:" + std::to_string(match));
 }
 
-void RecordingStoryScreen::PlaceFightPicture(int top, int left, int width, int height) {
-  log_.push_back("fight:" + std::to_string(top) + "," + std::to_string(left) + "," +
-                 std::to_string(width) + "x" + std::to_string(height));
+void RecordingStoryScreen::SizeFightPicture(int parts) {
+  log_.push_back(parts == 0 ? std::string("fight:dot") : "fight:1/" + std::to_string(parts));
 }
 
 void RecordingStoryScreen::SetFightPictureVisible(bool visible) {
@@ -70,32 +69,32 @@ void RecordingMatchScreen::ShowTurn(Int colour, std::string_view caption) {
   log_.push_back("turn:" + std::to_string(colour) + ":" + turn_line);
 }
 
-void RecordingMatchScreen::ShowCursorAt(int left, int top) {
-  log_.push_back("cursor:" + std::to_string(left) + "," + std::to_string(top));
+void RecordingMatchScreen::ShowCursorOn(Square square) {
+  log_.push_back("cursor:" + std::to_string(square.x) + "," + std::to_string(square.y));
 }
 
 void RecordingMatchScreen::HideCursor() {
   log_.push_back("cursor:off");
 }
 
-void RecordingMatchScreen::SetPassPictureVisible(bool visible) {
-  log_.push_back(visible ? "pass:on" : "pass:off");
+void RecordingMatchScreen::ShowPassNoticeOutOfView() {
+  log_.push_back("pass:on");
 }
 
-void RecordingMatchScreen::MovePassPicture(int top, int left) {
-  log_.push_back("pass:at:" + std::to_string(top) + "," + std::to_string(left));
+void RecordingMatchScreen::MovePassNoticeIntoView() {
+  log_.push_back("pass:seen");
 }
 
-void RecordingMatchScreen::SetWinPictureVisible(bool visible) {
-  log_.push_back(visible ? "win:on" : "win:off");
+void RecordingMatchScreen::HidePassNotice() {
+  log_.push_back("pass:off");
 }
 
-void RecordingMatchScreen::SetWinPictureTop(int top) {
-  log_.push_back("win:top:" + std::to_string(top));
+void RecordingMatchScreen::ShowWinPicture() {
+  log_.push_back("win:on");
 }
 
-void RecordingMatchScreen::SetWinPictureLeft(int left) {
-  log_.push_back("win:left:" + std::to_string(left));
+void RecordingMatchScreen::HideWinPicture() {
+  log_.push_back("win:off");
 }
 
 void RecordingMatchScreen::ShowGameOver() {

@@ -13,7 +13,7 @@ namespace pikarin {
 std::string_view NameOf(StoryPicture picture);
 
 // A story screen that writes down what it is asked to do: "picture:CastleNight",
-// "caption:…", "caption:on", "screen:off", "size", "pictures:4", "fight:272,200,40x12",
+// "caption:…", "caption:on", "screen:off", "size", "pictures:4", "fight:1/5" (0: "fight:dot"),
 // "fight:on", "pointer:1".
 class RecordingStoryScreen final : public StoryScreen {
  public:
@@ -25,7 +25,7 @@ class RecordingStoryScreen final : public StoryScreen {
   void SetStoryScreenVisible(bool visible) override;
   void SetStandardWindowSize() override;
   void CopyMatchPictures(int match) override;
-  void PlaceFightPicture(int top, int left, int width, int height) override;
+  void SizeFightPicture(int parts) override;
   void SetFightPictureVisible(bool visible) override;
   void SetCaptionPointer(int phase) override;
 
@@ -39,20 +39,20 @@ class RecordingStoryScreen final : public StoryScreen {
 };
 
 // A match screen that writes down what it is asked to do: "turn:2:カビ隊長思考中・・・",
-// "cursor:163,164", "cursor:off", "pass:on", "pass:at:256,200", "pass:off", "win:on",
-// "win:top:150", "win:left:150", "win:off", "gameover".
+// "cursor:2,2" (column, row), "cursor:off", "pass:on" (out of view), "pass:seen", "pass:off",
+// "win:on", "win:off", "gameover".
 class RecordingMatchScreen final : public MatchScreen {
  public:
   explicit RecordingMatchScreen(std::vector<std::string>& log) : log_(log) {}
 
   void ShowTurn(Int colour, std::string_view caption) override;
-  void ShowCursorAt(int left, int top) override;
+  void ShowCursorOn(Square square) override;
   void HideCursor() override;
-  void SetPassPictureVisible(bool visible) override;
-  void MovePassPicture(int top, int left) override;
-  void SetWinPictureVisible(bool visible) override;
-  void SetWinPictureTop(int top) override;
-  void SetWinPictureLeft(int left) override;
+  void ShowPassNoticeOutOfView() override;
+  void MovePassNoticeIntoView() override;
+  void HidePassNotice() override;
+  void ShowWinPicture() override;
+  void HideWinPicture() override;
   void ShowGameOver() override;
 
   std::string turn_line;

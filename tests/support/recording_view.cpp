@@ -35,14 +35,9 @@ void RecordingView::SetPieceVisible(int piece, bool visible) {
   log.push_back(Entry('v', piece, visible ? "1" : "0"));
 }
 
-void RecordingView::SetPieceWidth(int piece, int pixels) {
-  pieces[piece].width = pixels;
-  log.push_back(Entry('w', piece, std::to_string(pixels)));
-}
-
-void RecordingView::SetPieceHeight(int piece, int pixels) {
-  pieces[piece].height = pixels;
-  log.push_back(Entry('h', piece, std::to_string(pixels)));
+void RecordingView::SetPieceSize(int piece, int size) {
+  pieces[piece].size = size;
+  log.push_back(Entry('s', piece, std::to_string(size)));
 }
 
 void RecordingView::SetScoreCaption(int colour, std::string_view text) {

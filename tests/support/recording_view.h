@@ -15,14 +15,12 @@ class RecordingView final : public BoardView {
   struct Piece {
     PiecePicture picture = PiecePicture::Hint;
     bool visible = false;
-    int width = 32;
-    int height = 32;
+    int size = kWholePiece;
   };
 
   void SetPiecePicture(int piece, PiecePicture picture) override;
   void SetPieceVisible(int piece, bool visible) override;
-  void SetPieceWidth(int piece, int pixels) override;
-  void SetPieceHeight(int piece, int pixels) override;
+  void SetPieceSize(int piece, int size) override;
   void SetScoreCaption(int colour, std::string_view text) override;
   void SetEnemyNamePlate(std::string_view name) override;
   void MovePlayed(int x, int y, int colour, int turned) override;

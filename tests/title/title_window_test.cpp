@@ -16,10 +16,10 @@
 
 #include "platform/assets.h"
 #include "platform/message_box.h"
-#include "platform/program_end.h"
 #include "screens/title_window.h"
 #include "sound/game_sound.h"
 #include "support/recording_sound.h"
+#include "support/test_desktop.h"
 
 namespace pikarin {
 namespace {
@@ -33,7 +33,7 @@ const QString kGameTitle = QStringLiteral("ぴかりん大冒険");
 class TitleTest : public ::testing::Test {
  protected:
   TitleTest() {
-    form_ = new TitleWindow([this] { OpenMainWindow(); }, sound_);
+    form_ = new TitleWindow([this] { OpenMainWindow(); }, Desktop{host_, sound_, boxes_});
     // The tests move the curtains themselves, tick by tick.
     form_->curtain_timer().setInterval(24 * 60 * 60 * 1000);
     form_->show();
@@ -82,9 +82,9 @@ class TitleTest : public ::testing::Test {
   }
 
   platform::ScopedAssetDir assets_{PIKARIN_ASSET_DIR};
-  platform::ScriptedMessageBoxes boxes_;
-  int program_ends_ = 0;
-  platform::ScopedEndHook end_hook_{[this] { ++program_ends_; }};
+  ScriptedDialogs boxes_;
+  QuickHost host_;
+  int& program_ends_ = host_.ends;
   Calls calls_;
   RecordingSound sound_{calls_};
   int main_windows_opened_ = 0;
@@ -112,7 +112,9 @@ TEST(TitleWindow, IsAFramelessFixedWindowCentredOnTheScreenWithItsTimerAndCloseM
   platform::ScopedAssetDir assets(PIKARIN_ASSET_DIR);
   // The game's own sound calls: with the test's dummy audio driver they must simply go silent.
   GameSound sound;
-  auto* form = new TitleWindow(nullptr, sound);
+  QuickHost host;
+  ScriptedDialogs dialogs;
+  auto* form = new TitleWindow(nullptr, Desktop{host, sound, dialogs});
   form->show();
   EXPECT_TRUE(form->windowFlags().testFlag(Qt::FramelessWindowHint));
   EXPECT_EQ(form->size(), QSize(500, 229));

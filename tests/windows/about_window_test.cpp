@@ -44,7 +44,7 @@ class AboutWindowTest : public WindowTest {
   // Moves the mouse to `at` of the client area, over whatever lies there.
   void MoveTo(QPoint at) { MoveMouseOver(about_window_.client(), at); }
 
-  AboutWindow about_window_{&main_window_};
+  AboutWindow about_window_{boxes_, &main_window_};
 };
 
 TEST_F(AboutWindowTest, EachMarkedLineShowsItsMessageUnderTheGameTitle) {
@@ -68,7 +68,7 @@ TEST_F(AboutWindowTest, EachMarkedLineShowsItsMessageUnderTheGameTitle) {
     const std::size_t before = boxes_.Requests().size();
     Click(label, {2, 2});
     ASSERT_EQ(boxes_.Requests().size(), before + 1);
-    const platform::MessageBoxRequest& box = boxes_.Requests().back();
+    const MessageBoxRequest& box = boxes_.Requests().back();
     EXPECT_EQ(box.text, QString::fromUtf8(message));
     EXPECT_EQ(box.title, QStringLiteral("ぴかりん大冒険"));
     EXPECT_EQ(box.buttons, platform::MessageButtons::Ok);
@@ -183,7 +183,7 @@ TEST_F(AboutWindowTest, TheButtonOrEscapeClosesTheWindow) {
   EXPECT_FALSE(about_window_.isVisible());
   EXPECT_EQ(about_window_.result(), QDialog::Accepted);
 
-  AboutWindow again(&main_window_);
+  AboutWindow again(boxes_, &main_window_);
   again.show();
   QTest::keyClick(&again, Qt::Key_Escape);
   EXPECT_FALSE(again.isVisible());

@@ -25,7 +25,7 @@ TEST_F(StageSelectTest, OpensWithOneAndTakesWholeNumbersAsTheNextStep) {
   };
   for (const Case& c : cases) {
     story().story_step = 5;
-    StageSelectWindow stage_select(story(), &main_window_);
+    StageSelectWindow stage_select(game_, boxes_, &main_window_);
     stage_select.show();
     EXPECT_EQ(stage_select.step_field()->text(), QStringLiteral("1"));
     stage_select.step_field()->setText(QString::fromUtf8(c.text));
@@ -34,13 +34,13 @@ TEST_F(StageSelectTest, OpensWithOneAndTakesWholeNumbersAsTheNextStep) {
     EXPECT_FALSE(stage_select.isVisible()) << '"' << c.text << '"';
     EXPECT_EQ(stage_select.result(), QDialog::Accepted);
   }
-  EXPECT_EQ(beeps_.Count(), 0);
+  EXPECT_EQ(boxes_.Beeps(), 0);
 }
 
 // The field has the keyboard from the start; Return there is the OK button.
 TEST_F(StageSelectTest, TheFieldHasTheKeyboardAndReturnConfirms) {
   story().story_step = 5;
-  StageSelectWindow stage_select(story(), &main_window_);
+  StageSelectWindow stage_select(game_, boxes_, &main_window_);
   stage_select.show();
   stage_select.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&stage_select));
@@ -59,13 +59,13 @@ TEST_F(StageSelectTest, RefusesAnythingElseWithABeepAndTheTextSelected) {
   };
   for (const char* text : refused) {
     story().story_step = 5;
-    StageSelectWindow stage_select(story(), &main_window_);
+    StageSelectWindow stage_select(game_, boxes_, &main_window_);
     stage_select.show();
-    const int beeps = beeps_.Count();
+    const int beeps = boxes_.Beeps();
     stage_select.step_field()->setText(QString::fromUtf8(text));
     stage_select.step_field()->deselect();
     Click(stage_select.ok_button());
-    EXPECT_EQ(beeps_.Count(), beeps + 1) << '"' << text << '"';
+    EXPECT_EQ(boxes_.Beeps(), beeps + 1) << '"' << text << '"';
     EXPECT_EQ(story().story_step, 5) << '"' << text << '"';
     EXPECT_TRUE(stage_select.isVisible()) << '"' << text << '"';
     EXPECT_EQ(stage_select.step_field()->selectedText(), QString::fromUtf8(text))
@@ -76,7 +76,7 @@ TEST_F(StageSelectTest, RefusesAnythingElseWithABeepAndTheTextSelected) {
 
 TEST_F(StageSelectTest, AfterARefusalTypingReplacesTheTextAndEnterTakesIt) {
   story().story_step = 5;
-  StageSelectWindow stage_select(story(), &main_window_);
+  StageSelectWindow stage_select(game_, boxes_, &main_window_);
   bool checked = false;
   QTimer::singleShot(0, [&] {
     QLineEdit* field = stage_select.step_field();
@@ -89,13 +89,13 @@ TEST_F(StageSelectTest, AfterARefusalTypingReplacesTheTextAndEnterTakesIt) {
   });
   EXPECT_EQ(stage_select.exec(), QDialog::Accepted);
   EXPECT_TRUE(checked);
-  EXPECT_EQ(beeps_.Count(), 1);
+  EXPECT_EQ(boxes_.Beeps(), 1);
   EXPECT_EQ(story().story_step, 23);
 }
 
 TEST_F(StageSelectTest, OnlyTheButtonClosesTheWindow) {
   story().story_step = 5;
-  StageSelectWindow stage_select(story(), &main_window_);
+  StageSelectWindow stage_select(game_, boxes_, &main_window_);
   stage_select.show();
   QTest::keyClick(&stage_select, Qt::Key_Escape);
   EXPECT_FALSE(stage_select.close());

@@ -26,13 +26,13 @@ TEST_F(WaitWindowTest, EachChoiceSetsTheWaitAndClosesTheWindow) {
       {&WaitWindow::slow_label, "遅", 100000},
   };
   for (const Case& c : cases) {
-    globals_.WaitCount = 12345;
-    WaitWindow wait_window(globals_, &main_window_);
+    settings_.WaitCount = 12345;
+    WaitWindow wait_window(game_, &main_window_);
     wait_window.show();
     ClickableLabel* label = (wait_window.*c.label)();
     EXPECT_EQ(label->text(), QString::fromUtf8(c.caption));
     Click(label);
-    EXPECT_EQ(globals_.WaitCount, c.wait) << c.caption;
+    EXPECT_EQ(settings_.WaitCount, c.wait) << c.caption;
     EXPECT_FALSE(wait_window.isVisible()) << c.caption;
     EXPECT_EQ(wait_window.result(), QDialog::Accepted) << c.caption;
   }
@@ -56,8 +56,8 @@ TEST_F(WaitWindowTest, KeysChooseTheWait) {
        10000},
   };
   for (const Case& c : cases) {
-    globals_.WaitCount = 12345;
-    WaitWindow wait_window(globals_, &main_window_);
+    settings_.WaitCount = 12345;
+    WaitWindow wait_window(game_, &main_window_);
     wait_window.show();
     wait_window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&wait_window));
@@ -68,24 +68,24 @@ TEST_F(WaitWindowTest, KeysChooseTheWait) {
                           : static_cast<QWidget*>(&wait_window),
                       key);
     }
-    EXPECT_EQ(globals_.WaitCount, c.wait) << c.keys.size();
+    EXPECT_EQ(settings_.WaitCount, c.wait) << c.keys.size();
     EXPECT_FALSE(wait_window.isVisible());
   }
 }
 
 TEST_F(WaitWindowTest, ReturnWithoutAKeyboardChoiceChoosesNothing) {
-  globals_.WaitCount = 12345;
-  WaitWindow wait_window(globals_, &main_window_);
+  settings_.WaitCount = 12345;
+  WaitWindow wait_window(game_, &main_window_);
   wait_window.show();
   wait_window.fast_label()->setFocus(Qt::ActiveWindowFocusReason);
   QTest::keyClick(wait_window.fast_label(), Qt::Key_Return);
-  EXPECT_EQ(globals_.WaitCount, 12345);
+  EXPECT_EQ(settings_.WaitCount, 12345);
   EXPECT_TRUE(wait_window.isVisible());
 }
 
 TEST_F(WaitWindowTest, AModalOpeningWaitsForTheChoice) {
-  globals_.WaitCount = 100000;
-  WaitWindow wait_window(globals_, &main_window_);
+  settings_.WaitCount = 100000;
+  WaitWindow wait_window(game_, &main_window_);
   bool answered = false;
   QTimer::singleShot(0, [&] {
     answered = QApplication::activeModalWidget() == &wait_window;
@@ -93,23 +93,23 @@ TEST_F(WaitWindowTest, AModalOpeningWaitsForTheChoice) {
   });
   EXPECT_EQ(wait_window.exec(), QDialog::Accepted);
   EXPECT_TRUE(answered);
-  EXPECT_EQ(globals_.WaitCount, 0);
+  EXPECT_EQ(settings_.WaitCount, 0);
 }
 
 TEST_F(WaitWindowTest, OnlyAChoiceClosesTheWindow) {
-  globals_.WaitCount = 100000;
-  WaitWindow wait_window(globals_, &main_window_);
+  settings_.WaitCount = 100000;
+  WaitWindow wait_window(game_, &main_window_);
   wait_window.show();
   Click(wait_window.title_label());
   QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
   QApplication::sendEvent(&wait_window, &escape);
   EXPECT_FALSE(wait_window.close());
   EXPECT_TRUE(wait_window.isVisible());
-  EXPECT_EQ(globals_.WaitCount, 100000);
+  EXPECT_EQ(settings_.WaitCount, 100000);
 }
 
 TEST_F(WaitWindowTest, LaysOutTheChoicesOnLightBlueCentredOverTheMainWindow) {
-  WaitWindow wait_window(globals_, &main_window_);
+  WaitWindow wait_window(game_, &main_window_);
   EXPECT_EQ(wait_window.size(), QSize(312, 82));
   const QPoint off = wait_window.frameGeometry().center() - main_window_.frameGeometry().center();
   EXPECT_LE(std::abs(off.x()), 1);

@@ -5,9 +5,7 @@
 #include <QPoint>
 #include <QWidget>
 
-#include "match/game_globals.h"
 #include "platform/assets.h"
-#include "platform/message_box.h"
 #include "screens/main_window.h"
 #include "support/desktop_game.h"
 
@@ -32,11 +30,11 @@ class WindowTest : public ::testing::Test {
   WindowTest();
 
   platform::ScopedAssetDir assets_{PIKARIN_ASSET_DIR};
-  platform::ScriptedMessageBoxes boxes_;
-  platform::ScopedBeepCounter beeps_;
   DesktopGame desktop_;
+  ScriptedDialogs& boxes_ = desktop_.dialogs;
   MainWindow& main_window_ = desktop_.window;
-  GameGlobals& globals_ = desktop_.game.globals();
+  Game& game_ = desktop_.game;
+  MatchSettings& settings_ = desktop_.game.settings();
 };
 
 }  // namespace pikarin

@@ -47,20 +47,16 @@ int RunEval(const std::vector<std::string>& args, std::istream& in, std::ostream
     return 2;
   }
 
-  OpponentTable table(position);
-  table.board.ScanMoves(colour);
-  const int count = table.board.MoveCount;
+  const MoveList legal = LegalMoves(position, colour);
+  const int count = legal.size();
   std::ostringstream moves;
   std::ostringstream flips;
-  for (int i = 1; i <= count; ++i) {
-    const Int x = table.board.MoveX[static_cast<std::size_t>(i)];
-    const Int y = table.board.MoveY[static_cast<std::size_t>(i)];
-    table.board.CountFlips(x, y, colour);
-    moves << (i > 1 ? "," : "") << '[' << x << ',' << y << ']';
-    flips << (i > 1 ? ",[" : "[");
-    for (int d = 0; d <= 8; ++d) {
-      flips << (d > 0 ? "," : "") << table.board.FlipCount[static_cast<std::size_t>(d)];
-    }
+  for (int i = 0; i < count; ++i) {
+    const Square square = legal[i];
+    const Flips turned = FlipsOf(position, square, colour);
+    moves << (i > 0 ? "," : "") << '[' << square.x << ',' << square.y << ']';
+    flips << (i > 0 ? ",[" : "[") << turned.total;
+    for (const Int along : turned.along) flips << ',' << along;
     flips << ']';
   }
 
@@ -70,13 +66,13 @@ int RunEval(const std::vector<std::string>& args, std::istream& in, std::ostream
     if (count == 0) {
       choice << "null";
     } else {
-      const auto [x, y] = ChoiceOf(stage, position, colour);
-      choice << '[' << x << ',' << y << ']';
+      const Square square = ChoiceOf(stage, position, colour);
+      choice << '[' << square.x << ',' << square.y << ']';
     }
   }
 
   out << "{\"moves\":[" << moves.str() << "],\"flips\":[" << flips.str() << "],\"choice\":["
-      << choice.str() << "],\"block\":" << JsonString(EvaluationBlock(position, colour)) << "}\n";
+      << choice.str() << "],\"block\":" << JsonString(EvaluationBlockOf(position, colour)) << "}\n";
   return 0;
 }
 

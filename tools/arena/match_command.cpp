@@ -42,7 +42,6 @@ class ArenaGame final : public MatchScreen {
   ArenaGame(const Opening& opening, std::mt19937& rng) : rng_(rng) {
     board_.Board = opening.cells;
     board_.Turn = opening.to_move;
-    board_.ShowMoves = true;
     board_.Score = {0, 0, 0};
     for (int x = 1; x <= 8; ++x) {
       for (int y = 1; y <= 8; ++y) {
@@ -55,18 +54,13 @@ class ArenaGame final : public MatchScreen {
   // The side to move plays; the flow then passes for a side that cannot move, or ends the game.
   void Play(const Player& player) {
     const Int colour = board_.Turn;
-    board_.ScanMoves(colour);
     if (player.stage == 0) {
-      std::uniform_int_distribution<int> pick(1, board_.MoveCount);
-      const auto at = static_cast<std::size_t>(pick(rng_));
-      match_.SquareX = board_.MoveX[at];
-      match_.SquareY = board_.MoveY[at];
+      const MoveList moves = LegalMoves(board_.Board, colour);
+      std::uniform_int_distribution<int> pick(0, moves.size() - 1);
+      match_.PlayerMove(moves[pick(rng_)]);
     } else {
-      const auto [x, y] = ChoiceOf(player.stage, board_.Board, colour);
-      match_.SquareX = static_cast<Int>(x);
-      match_.SquareY = static_cast<Int>(y);
+      match_.PlayerMove(ChoiceOf(player.stage, board_.Board, colour));
     }
-    match_.PlayerMove();
   }
 
   bool Over() const { return board_.MatchOver; }
@@ -77,25 +71,23 @@ class ArenaGame final : public MatchScreen {
  private:
   // The flow shows the result of the game one of these two ways; the board is reset after.
   void ShowGameOver() override { final_score_ = board_.Score; }
-  void SetWinPictureVisible(bool visible) override {
-    if (visible) final_score_ = board_.Score;
-  }
+  void ShowWinPicture() override { final_score_ = board_.Score; }
   void ShowTurn(Int, std::string_view) override {}
-  void ShowCursorAt(int, int) override {}
+  void ShowCursorOn(Square) override {}
   void HideCursor() override {}
-  void SetPassPictureVisible(bool) override {}
-  void MovePassPicture(int, int) override {}
-  void SetWinPictureTop(int) override {}
-  void SetWinPictureLeft(int) override {}
+  void ShowPassNoticeOutOfView() override {}
+  void MovePassNoticeIntoView() override {}
+  void HidePassNotice() override {}
+  void HideWinPicture() override {}
 
   std::mt19937& rng_;
   NullBoardView view_;
   InstantHost host_;
   SilentSound sound_;
-  GameGlobals globals_;  // stage 0: no computer side
+  MatchSettings settings_;  // stage 0: no computer side
+  EvaluationLog evaluation_;
   BoardModel board_{view_, host_};
-  Opponents opponents_{board_, sound_};
-  MatchFlow match_{board_, opponents_, globals_, *this, host_, sound_};
+  MatchFlow match_{board_, settings_, evaluation_, *this, host_, sound_};
   std::array<Int, 3> final_score_{};
 };
 

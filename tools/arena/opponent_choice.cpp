@@ -1,25 +1,18 @@
 #include "opponent_choice.h"
 
+#include "opponents/look_ahead_opponent.h"
+#include "opponents/opponent.h"
+
 namespace pikarin {
 
-std::pair<int, int> ChoiceOf(Int stage, const Cells& position, Int colour) {
-  OpponentTable table(position);
-  table.board.ScanMoves(colour);
-  table.opponents.PlayStage(stage, colour);
-  for (int x = 1; x <= 8; ++x) {
-    for (int y = 1; y <= 8; ++y) {
-      if (position(x, y) == kEmpty && table.board.Board(x, y) != kEmpty) return {x, y};
-    }
-  }
-  return {0, 0};
+Square ChoiceOf(Int stage, const Cells& position, Int colour) {
+  const Opponent* opponent = OpponentOfMatch(stage);
+  if (opponent == nullptr || LegalMoves(position, colour).empty()) return {};
+  return opponent->Choose(position, colour).square;
 }
 
-std::string EvaluationBlock(const Cells& position, Int colour) {
-  OpponentTable table(position);
-  table.opponents.BestMoveMode = true;
-  table.board.ScanMoves(colour);
-  table.opponents.CpuMove4(colour);
-  return table.opponents.EvaluationText;
+std::string EvaluationBlockOf(const Cells& position, Int colour) {
+  return EvaluationBlock(LookAheadOpponent().Rate(position, colour));
 }
 
 }  // namespace pikarin

@@ -1,0 +1,110 @@
+#include "board/position.h"
+
+#include <bit>
+#include <cstdint>
+
+namespace pikarin {
+namespace {
+
+// Offsets of the eight directions in the flat cell array (x * 11 + y).
+constexpr std::array<int, kDirections> kOffsets = [] {
+  std::array<int, kDirections> offsets{};
+  for (std::size_t d = 0; d < offsets.size(); ++d) {
+    offsets[d] = kDirectionSteps[d].dx * Cells::kSide + kDirectionSteps[d].dy;
+  }
+  return offsets;
+}();
+
+// Length of the run of `other` pieces from `at` along `offset` that a piece of `own` closes; 0
+// when the run is empty or ends on an empty or border cell. The border cells are empty, so the
+// walk never leaves the array.
+int ClosedRun(const Int* cells, int at, int offset, Int own, Int other) {
+  int cell = at + offset;
+  int run = 0;
+  while (cells[cell] == other) {
+    cell += offset;
+    ++run;
+  }
+  return cells[cell] == own ? run : 0;
+}
+
+// The scan runs after every move and once per candidate inside the final opponent's search, so
+// it works on 64-bit masks: bit (x - 1) * 8 + (y - 1), column after column, which makes
+// ascending bit order the list order (by column, then by row).
+using Mask = std::uint64_t;
+
+constexpr Mask kRow1 = 0x0101010101010101ULL;
+constexpr Mask kRow8 = 0x8080808080808080ULL;
+
+template <int dx, int dy>
+constexpr Mask Shift(Mask m) {
+  if constexpr (dy == 1) m &= ~kRow8;  // stepping down from row 8 would wrap to the next column
+  if constexpr (dy == -1) m &= ~kRow1;
+  constexpr int s = dx * 8 + dy;
+  if constexpr (s > 0) {
+    return m << s;
+  } else {
+    return m >> -s;
+  }
+}
+
+// Empty squares from which a run of `other` in the opposite direction ends on `own`.
+template <int dx, int dy>
+constexpr Mask MovesAlong(Mask own, Mask other, Mask empty) {
+  Mask run = Shift<dx, dy>(own) & other;
+  for (int k = 0; k < 5; ++k) run |= Shift<dx, dy>(run) & other;
+  return Shift<dx, dy>(run) & empty;
+}
+
+}  // namespace
+
+MoveList LegalMoves(const Cells& cells, Int colour) {
+  const Int other_colour = Other(colour);
+  Mask own = 0;
+  Mask other = 0;
+  for (int x = 1; x <= 8; ++x) {
+    for (int y = 1; y <= 8; ++y) {
+      const Int cell = cells(x, y);
+      const int bit = (x - 1) * 8 + (y - 1);
+      own |= static_cast<Mask>(cell == colour) << bit;
+      other |= static_cast<Mask>(cell == other_colour) << bit;
+    }
+  }
+  const Mask empty = ~(own | other);
+  Mask moves = MovesAlong<-1, -1>(own, other, empty) | MovesAlong<0, -1>(own, other, empty) |
+               MovesAlong<1, -1>(own, other, empty) | MovesAlong<-1, 0>(own, other, empty) |
+               MovesAlong<1, 0>(own, other, empty) | MovesAlong<-1, 1>(own, other, empty) |
+               MovesAlong<0, 1>(own, other, empty) | MovesAlong<1, 1>(own, other, empty);
+  MoveList list;
+  while (moves != 0) {
+    const int bit = std::countr_zero(moves);
+    moves &= moves - 1;
+    list.push_back({static_cast<Int>(bit / 8 + 1), static_cast<Int>(bit % 8 + 1)});
+  }
+  return list;
+}
+
+Flips FlipsOf(const Cells& cells, Square square, Int colour) {
+  const Int other = Other(colour);
+  const int at = square.x * Cells::kSide + square.y;
+  Flips flips;
+  int total = 0;
+  for (std::size_t d = 0; d < kOffsets.size(); ++d) {
+    const int run = ClosedRun(cells.data(), at, kOffsets[d], colour, other);
+    flips.along[d] = static_cast<Int>(run);
+    total += run;
+  }
+  flips.total = static_cast<Int>(total);
+  return flips;
+}
+
+void PlayOn(Cells& cells, Square square, Int colour, const Flips& flips) {
+  cells[square] = colour;
+  for (std::size_t d = 0; d < kDirectionSteps.size(); ++d) {
+    for (int k = 1; k <= flips.along[d]; ++k) {
+      cells(square.x + k * kDirectionSteps[d].dx, square.y + k * kDirectionSteps[d].dy) = colour;
+    }
+  }
+}
+
+}  // namespace pikarin
