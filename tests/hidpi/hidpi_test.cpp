@@ -142,7 +142,6 @@ class HiDpiTest : public ::testing::Test {
   HiDpiTest() { platform::RegisterFontSubstitutions(); }
 
   platform::ScopedAssetDir assets_{PIKARIN_ASSET_DIR};
-
 };
 
 TEST_F(HiDpiTest, ScreenRunsAtRatioTwo) {

@@ -139,9 +139,12 @@ TEST_F(WindowDecorations, TheGamesOwnWindowsHaveNoTitleBar) {
       {"main", nullptr, true},
       {"wait", [&] { return std::make_unique<WaitWindow>(desktop.game, &desktop.window); },
        std::nullopt},
-      {"about", [&] { return std::make_unique<AboutWindow>(desktop.dialogs, &desktop.window); }, std::nullopt},
+      {"about", [&] { return std::make_unique<AboutWindow>(desktop.dialogs, &desktop.window); },
+       std::nullopt},
       {"stage select",
-       [&] { return std::make_unique<StageSelectWindow>(desktop.game, desktop.dialogs, &desktop.window); },
+       [&] {
+         return std::make_unique<StageSelectWindow>(desktop.game, desktop.dialogs, &desktop.window);
+       },
        std::nullopt},
       {"game over",
        [&] { return std::make_unique<GameOverWindow>(desktop.desktop(), &desktop.window); },
