@@ -71,7 +71,10 @@ if [[ ! -f $root/etc/debian_version ]]; then
 fi
 echo "Debian $(cat "$root/etc/debian_version") in $root"
 
-for place in proc sys dev dev/pts; do
+# The root shares this machine's /tmp: X servers inside and outside share the abstract socket
+# names but look for a free display number through the lock files in their own /tmp, so an Xvfb
+# that the tests start inside could otherwise take a number one outside already has.
+for place in proc sys dev dev/pts tmp; do
   mkdir -p "$root/$place"
   case "$place" in
     proc) mount -t proc proc "$root/proc" ;;

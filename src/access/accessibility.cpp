@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QMessageBox>
 #include <algorithm>
 #include <optional>
 
@@ -56,9 +57,24 @@ class GameWidgetAccessible : public QAccessibleWidget {
   }
 };
 
+// A message box reads as its message. Orca 48 says an alert's name, then only the labels in it
+// of three words or more, counted by spaces: a Japanese sentence has none, and the question
+// would go unsaid.
+class MessageBoxAccessible : public QAccessibleWidget {
+ public:
+  explicit MessageBoxAccessible(QMessageBox* box)
+      : QAccessibleWidget(box, QAccessible::AlertMessage) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return static_cast<const QMessageBox*>(widget())->text();
+    return QAccessibleWidget::text(t);
+  }
+};
+
 QAccessibleInterface* GameAccessibleFactory(const QString&, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
   if (widget == nullptr) return nullptr;
+  if (auto* box = qobject_cast<QMessageBox*>(widget)) return new MessageBoxAccessible(box);
   if (const auto* squares = dynamic_cast<const BoardSquares*>(widget)) {
     return new BoardAccessible(widget, *squares);
   }

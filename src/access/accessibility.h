@@ -14,6 +14,12 @@ namespace pikarin {
 // Makes the game's accessible interfaces the ones Qt uses. Safe to call more than once.
 void InstallAccessibility();
 
+// How long a window opened by a key waits before a control in it takes the focus, in
+// milliseconds. Orca 48 handles a key only after the game has acted on it: a control that already
+// holds the focus in the window the key opened becomes Orca's focus unsaid, and the focus event
+// about it is then dropped as nothing new. By this time Orca has dealt with the key.
+inline constexpr int kFocusAfterOpeningMs = 250;
+
 // `widget` reads as `role` (a window, a button, a picture...).
 void SetAccessibleRole(QWidget* widget, QAccessible::Role role);
 // `widget` is decoration: screen readers skip it.

@@ -45,6 +45,7 @@ void WatchPresses() {
   }
 }
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 // One utterance: a focusable object named by the words, under the place the voice speaks from.
 // It has no size on screen, so a reader never takes it for the same object as one said before.
 class Utterance : public QAccessibleInterface {
@@ -81,6 +82,7 @@ class Utterance : public QAccessibleInterface {
   QPointer<QWidget> place_;
   QString words_;
 };
+#endif
 
 // The newest utterance of each place.
 QHash<const QWidget*, QAccessible::Id>& NewestUtterances() {
@@ -92,9 +94,11 @@ QHash<const QWidget*, QAccessible::Id>& NewestUtterances() {
 // to a focus change, and skips one that a newer one overtook.
 constexpr qint64 kLeastGap = 300;
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 // Utterances stay asked about for a while after they were said (a reader looks up their
 // parents and names as it gets to them); older ones are let go.
 constexpr int kUtterancesKept = 8;
+#endif
 
 bool EndsASentence(const QString& words) {
   static const QString kEnds = QStringLiteral("。！？!?・…･");
@@ -189,6 +193,15 @@ void Voice::Speak(const QString& utterance) {
   spoken_at_ = program_clock.elapsed();
   presses_when_spoken_ = presses;
   if (!QAccessible::isActive() || place_.isNull()) return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  // Orca 48 handles a key only after the game has acted on it, and an utterance that took the
+  // focus meanwhile becomes its focus unsaid; an announcement is said wherever the focus is.
+  // It comes from the window, not the place: Orca passes on every event of a main window, where
+  // it drops one from an unfocused object that follows another of its kind within a tenth of a
+  // second (a voice's own utterances are further apart).
+  QAccessibleAnnouncementEvent announcement(place_->window(), utterance);
+  QAccessible::updateAccessibility(&announcement);
+#else
   auto* spoken = new Utterance(place_, utterance);
   const QAccessible::Id id = QAccessible::registerAccessibleInterface(spoken);
   message_ids_.append(id);
@@ -203,6 +216,7 @@ void Voice::Speak(const QString& utterance) {
     }
     QAccessible::deleteAccessibleInterface(oldest);
   }
+#endif
 }
 
 }  // namespace pikarin

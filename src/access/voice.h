@@ -12,14 +12,17 @@
 namespace pikarin {
 
 // What the game says to a screen reader of its own accord: a caption as it appears, a move, a
-// pass, the result. Screen readers speak what takes the focus, so each utterance is an object of
-// its own that takes the accessibility focus with the words as its name; the keyboard focus
-// stays where it was, and the next arrow key moves the reader back onto the board.
+// pass, the result. With Qt 6.8 or later each utterance is an announcement, which the reader
+// says as it comes (Orca 48 does). Older Qt has none, and screen readers speak what takes the
+// focus: there each utterance is an object of its own that takes the accessibility focus with
+// the words as its name; the keyboard focus stays where it was, and the next arrow key moves the
+// reader back onto the board.
 //
-// A screen reader stops speaking when the focus moves on, and skips a focus change that a newer
-// one overtakes before it got to it. So words said while earlier ones are still being spoken
-// wait until those have had their time, and all that waited is then said as one utterance.
-// A key or button the player presses cuts the reader short anyway: what waits is said at once.
+// A screen reader stops speaking when the focus moves on or new words are announced, and skips
+// a focus change that a newer one overtakes before it got to it. So words said while earlier ones
+// are still being spoken wait until those have had their time, and all that waited is then said as
+// one utterance. A key or button the player presses cuts the reader short anyway: what waits is
+// said at once.
 class Voice : public QObject {
  public:
   // Speaks from `window`; its words are said under `window`'s accessible object until
@@ -47,6 +50,7 @@ class Voice : public QObject {
 
   // The utterance said last from `place`, while it is the newest: the place's accessible object
   // counts it among its children (a screen reader drops an object its parent does not know).
+  // None where utterances are announcements.
   static QAccessibleInterface* NewestUtteranceFrom(const QWidget* place);
 
   // How long a screen reader takes to speak `words`, about.

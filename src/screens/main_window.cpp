@@ -358,7 +358,7 @@ void MainWindow::UnloadEvaluationWindow() {
 
 void MainWindow::OpenWaitWindow(bool from_keys) {
   WaitWindow wait_window(*game_, this);
-  if (from_keys) wait_window.FocusCurrentChoice();
+  if (from_keys) wait_window.FocusCurrentChoiceAfterOpening();
   wait_window.exec();
   ReturnScreenReaderFocus();
 }

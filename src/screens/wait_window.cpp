@@ -156,6 +156,9 @@ WaitWindow::WaitWindow(Game& game, QWidget* main_window)
   } else {
     CentreOnScreen();
   }
+  first_focus_.setSingleShot(true);
+  first_focus_.setInterval(kFocusAfterOpeningMs);
+  connect(&first_focus_, &QTimer::timeout, this, [this] { FocusCurrentChoice(); });
 }
 
 void WaitWindow::keyPressEvent(QKeyEvent* event) {
@@ -167,6 +170,10 @@ void WaitWindow::keyPressEvent(QKeyEvent* event) {
 
 bool WaitWindow::TakeCommand(input::CommandEvent event) {
   if (event.ends()) return false;
+  if (first_focus_.isActive()) {
+    first_focus_.stop();
+    FocusCurrentChoice();
+  }
   const std::array<ClickableLabel*, 3> choices = {fast_, normal_, slow_};
   switch (event.command) {
     case input::Command::ChooseFast:
@@ -211,6 +218,10 @@ void WaitWindow::FocusCurrentChoice() {
   const std::int32_t wait = game_.WaitCount();
   ClickableLabel* current = wait <= kFast ? fast_ : wait <= kNormal ? normal_ : slow_;
   current->TakeKeyboardFocus();
+}
+
+void WaitWindow::FocusCurrentChoiceAfterOpening() {
+  first_focus_.start();
 }
 
 void WaitWindow::Choose(std::int32_t wait_count) {

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFont>
 #include <QSize>
+#include <QTimer>
 
 #include "game/game.h"
 #include "input/commands.h"
@@ -65,6 +66,10 @@ class WaitWindow : public SizableDialog, public input::CommandTaker {
   // The keyboard is on the choice of the current setting, as when the window is opened from the
   // keyboard: its frame shows and a screen reader says it.
   void FocusCurrentChoice();
+  // The same once the window has been open a moment, so that a screen reader still handling the
+  // key that opened it finds no choice focused yet (see kFocusAfterOpeningMs). A command before
+  // then goes from the current choice all the same.
+  void FocusCurrentChoiceAfterOpening();
 
   QLabel* title_label() const { return title_; }
   ClickableLabel* fast_label() const { return fast_; }
@@ -86,6 +91,7 @@ class WaitWindow : public SizableDialog, public input::CommandTaker {
   ClickableLabel* fast_;
   ClickableLabel* normal_;
   ClickableLabel* slow_;
+  QTimer first_focus_;
 };
 
 }  // namespace pikarin

@@ -3,14 +3,18 @@
 the title's buttons and questions, the story's captions and pictures, the start of the first
 match, both sides' moves with the counts, the hint, a square where the hero cannot play, the wait
 and about windows, and the match played to its end. Orca's speech is off; its debug file holds
-every "SPEECH OUTPUT" it would have spoken. Started by orca_test.sh."""
+every "SPEECH OUTPUT" it would have spoken, and every message it shows on braille. What the game
+announces (with Qt 6.8 and later) Orca presents as a message, spoken and shown on braille alike;
+with speech off only the braille line of it is written. Started by orca_test.sh."""
 
 import re
 import subprocess
 import sys
 import time
 
-SPOKEN = re.compile(r"(?:SPEECH OUTPUT: '(.*)'\s*\{|BRAILLE: Display message: '?(.*?)'?$)")
+# Orca 48 writes after a braille message how long it stays: "'words' (flashTime: 5000)".
+SPOKEN = re.compile(r"(?:SPEECH OUTPUT: '(.*)'\s*\{|"
+                    r"BRAILLE: Display message: '?(.*?)'?(?: \(flashTime: -?\d+\))?$)")
 SQUARE = re.compile(r"[A-H][1-8]")
 
 

@@ -49,9 +49,10 @@ for _ in $(seq 100); do
 done
 sleep 1
 
-/usr/bin/python3 "$here/orca_line_buffered.py" "$work/orca.log" --replace --disable=speech \
+/usr/bin/python3 "$here/run_orca.py" "$work/orca.log" --disable=speech \
   >"$work/orca.out" 2>&1 &
-pids+=($!)
+orca_pid=$!
+pids+=("$orca_pid")
 for _ in $(seq 300); do
   grep -q "ORCA: Starting registry" "$work/orca.log" 2>/dev/null && break
   sleep 0.1
@@ -68,5 +69,13 @@ status=0
 if [ "$status" -ne 0 ]; then
   echo "--- the game's output (last lines):"
   tail -n 20 "$work/game.log"
+  # A transcript that stops short may be Orca gone rather than the game silent.
+  if kill -0 "$orca_pid" 2>/dev/null; then
+    echo "--- Orca is still running; its output (last lines):"
+  else
+    wait "$orca_pid" && orca_status=0 || orca_status=$?
+    echo "--- Orca had ended (status $orca_status); its output (last lines):"
+  fi
+  tail -n 20 "$work/orca.out"
 fi
 exit "$status"

@@ -2,8 +2,10 @@
 // bridge asks it.
 #include <QAccessible>
 #include <QApplication>
+#include <QMessageBox>
 #include <QTest>
 
+#include "access/accessibility.h"
 #include "access/voice.h"
 
 #include "game_fixture.h"
@@ -150,6 +152,22 @@ TEST_F(GameTest, WindowAndCommandsHaveNamesAndRoles) {
   EXPECT_EQ(Of(const_cast<ImageControl*>(window_->portrait(2)))->text(QAccessible::Name),
             QStringLiteral("カビ隊長の顔"));
   EXPECT_TRUE(Of(window_->stage_dot())->state().invisible) << "the hidden feature stays hidden";
+}
+
+// Orca 48 reads an alert as its name and then only the labels in it of three words or more,
+// counted by spaces: a Japanese question has none, so a message box reads as its message.
+TEST(MessageBoxAccessible, AMessageBoxReadsAsItsMessage) {
+  InstallAccessibility();
+  QMessageBox box;
+  box.setWindowTitle(QStringLiteral("ぴかりん大冒険"));
+  box.setText(QStringLiteral("終了しますか？"));
+  QAccessibleInterface* read = Of(&box);
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->role(), QAccessible::AlertMessage);
+  EXPECT_EQ(read->text(QAccessible::Name), QStringLiteral("終了しますか？"));
+  box.setText(QStringLiteral("対戦モードは現在利用できません。"));
+  EXPECT_EQ(read->text(QAccessible::Name), QStringLiteral("対戦モードは現在利用できません。"))
+      << "read as it is now";
 }
 
 }  // namespace

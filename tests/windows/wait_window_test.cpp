@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "access/accessibility.h"
 #include "window_test_support.h"
 
 namespace pikarin {
@@ -70,6 +71,36 @@ TEST_F(WaitWindowTest, KeysChooseTheWait) {
     }
     EXPECT_EQ(settings_.WaitCount, c.wait) << c.keys.size();
     EXPECT_FALSE(wait_window.isVisible());
+  }
+}
+
+// Opened from the keys, the window puts the keyboard on the current choice a moment after it
+// opens: a screen reader still handling the key that opened it would take a choice focused by
+// then as its focus unsaid. A key before then goes from the current choice all the same.
+TEST_F(WaitWindowTest, FromTheKeysTheCurrentChoiceTakesTheFocusAMomentAfterOpening) {
+  struct Case {
+    std::vector<Qt::Key> keys_at_once;
+    ClickableLabel* (WaitWindow::*focused)() const;
+  };
+  const Case cases[] = {
+      {{}, &WaitWindow::slow_label},
+      {{Qt::Key_Left}, &WaitWindow::normal_label},
+  };
+  for (const Case& c : cases) {
+    settings_.WaitCount = WaitWindow::kSlow;
+    WaitWindow wait_window(game_, &main_window_);
+    wait_window.FocusCurrentChoiceAfterOpening();
+    wait_window.show();
+    wait_window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&wait_window));
+    for (Qt::Key key : c.keys_at_once) QTest::keyClick(&wait_window, key);
+    ClickableLabel* expected = (wait_window.*c.focused)();
+    if (c.keys_at_once.empty()) {
+      EXPECT_FALSE(expected->has_keyboard_focus()) << "not yet as the window opens";
+    }
+    QTest::qWait(kFocusAfterOpeningMs + 100);
+    EXPECT_TRUE(expected->has_keyboard_focus()) << expected->text().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), expected) << expected->text().toStdString();
   }
 }
 
