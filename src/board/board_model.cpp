@@ -24,13 +24,7 @@ void BoardModel::PutStone(Square square, Int colour) {
 }
 
 void BoardModel::TurnPieces(Square square, Int colour, const Flips& flips) {
-  for (std::size_t d = 0; d < kDirectionSteps.size(); ++d) {
-    for (int k = 1; k <= flips.along[d]; ++k) {
-      PutStone({static_cast<Int>(square.x + k * kDirectionSteps[d].dx),
-                static_cast<Int>(square.y + k * kDirectionSteps[d].dy)},
-               colour);
-    }
-  }
+  ForEachTurned(square, flips, [&](Square turned) { PutStone(turned, colour); });
   if (!MatchOver) view_->MovePlayed(square.x, square.y, colour, flips.total);
 }
 

@@ -100,11 +100,7 @@ Flips FlipsOf(const Cells& cells, Square square, Int colour) {
 
 void PlayOn(Cells& cells, Square square, Int colour, const Flips& flips) {
   cells[square] = colour;
-  for (std::size_t d = 0; d < kDirectionSteps.size(); ++d) {
-    for (int k = 1; k <= flips.along[d]; ++k) {
-      cells(square.x + k * kDirectionSteps[d].dx, square.y + k * kDirectionSteps[d].dy) = colour;
-    }
-  }
+  ForEachTurned(square, flips, [&](Square turned) { cells[turned] = colour; });
 }
 
 }  // namespace pikarin

@@ -79,6 +79,18 @@ MoveList LegalMoves(const Cells& cells, Int colour);
 // The pieces a move of `colour` on the empty square `square` would turn.
 Flips FlipsOf(const Cells& cells, Square square, Int colour);
 
+// Calls visit(turned) for each square a move on `square` turns, direction after direction in
+// the order above, nearest first: the order the pieces are turned on screen.
+template <class Visit>
+void ForEachTurned(Square square, const Flips& flips, Visit visit) {
+  for (std::size_t d = 0; d < kDirectionSteps.size(); ++d) {
+    for (int k = 1; k <= flips.along[d]; ++k) {
+      visit(Square{static_cast<Int>(square.x + k * kDirectionSteps[d].dx),
+                   static_cast<Int>(square.y + k * kDirectionSteps[d].dy)});
+    }
+  }
+}
+
 // The position after `colour` plays `square` turning `flips`.
 void PlayOn(Cells& cells, Square square, Int colour, const Flips& flips);
 
