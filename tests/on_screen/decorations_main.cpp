@@ -1,80 +1,8 @@
 // The window decorations tests: their own X server with a real window manager (openbox) on it,
-// and the game's windows shown there through Qt's X11 platform, set up as the game sets itself up.
-#include <gtest/gtest.h>
-
-#include <QApplication>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
-
+// and the game's windows shown there, set up as the game sets itself up.
 #include "on_screen.h"
-#include "platform/application.h"
-#include "platform/audio_device.h"
-#include "window_manager.h"
-#include "x_server.h"
-
-namespace pikarin {
-
-namespace {
-
-std::string g_display;
-
-bool Listing(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--gtest_list_tests") == 0) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
-const std::string& TestDisplay() {
-  return g_display;
-}
-
-void SetTestDisplay(std::string display) {
-  g_display = std::move(display);
-}
-
-}  // namespace pikarin
-
-// Qt's X11 and accessibility parts talk to the session bus through libdbus, which keeps its
-// connection's buffers until the process ends; a sanitizer build's leak checker reports them at
-// exit, also when the build lists the tests (where no test environment applies). Not ours.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libdbus-1.so\n";
-}
 
 int main(int argc, char** argv) {
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  // Before gtest takes its own flags out of the arguments.
-  const bool listing = pikarin::Listing(argc, argv);
-  testing::InitGoogleTest(&argc, argv);
-  std::unique_ptr<pikarin::XServer> server;
-  std::unique_ptr<pikarin::WindowManager> window_manager;
-  // Listing the tests (the build does) needs no screen and no Qt at all.
-  if (listing) return RUN_ALL_TESTS();
-  server = std::make_unique<pikarin::XServer>();
-  if (server->display().empty()) {
-    fprintf(stderr, "no X server for the decorations tests: %s\n", server->error().c_str());
-    return 1;
-  }
-  window_manager = std::make_unique<pikarin::WindowManager>(server->display());
-  if (!window_manager->running()) {
-    fprintf(stderr, "no window manager for the decorations tests: %s\n",
-            window_manager->error().c_str());
-    return 1;
-  }
-  pikarin::SetTestDisplay(server->display());
-  setenv("DISPLAY", server->display().c_str(), 1);
-  setenv("QT_QPA_PLATFORM", "xcb", 1);
-  int result = 0;
-  {
-    QApplication app(argc, argv);
-    pikarin::platform::SetUpApplication();
-    result = RUN_ALL_TESTS();
-    pikarin::platform::CloseAudioDevice();
-  }
-  return result;
+  return pikarin::RunOnScreenTests(argc, argv,
+                                   {.tests = "decorations tests", .window_manager = true});
 }

@@ -13,15 +13,11 @@ if [ "${1:-}" != "--inside" ]; then
   exec dbus-run-session -- "$0" --inside "$1"
 fi
 game=$2
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  [ -n "${PIKARIN_KEEP_ORCA_LOG:-}" ] && cp "$work/orca.log" "$PIKARIN_KEEP_ORCA_LOG"
-  rm -rf "$work"
+# shellcheck source=private_session.sh
+. "$here/private_session.sh"
+before_cleanup() {
+  [ -n "${PIKARIN_KEEP_ORCA_LOG:-}" ] && cp "$work/orca.log" "$PIKARIN_KEEP_ORCA_LOG" || true
 }
-trap cleanup EXIT
 
 # Orca and the desktop keep their settings here, not in the home of whoever runs the test.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
@@ -29,24 +25,11 @@ export XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
-# The server has said its number; go on once it answers (a loaded machine may need a moment).
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-
+start_x_server
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-pids+=($!)
-# Orca and the game need the accessibility bus: wait until it answers.
-for _ in $(seq 100); do
-  dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress \
-    >/dev/null 2>&1 && break
-  sleep 0.1
-done
+# Orca and the game need the accessibility bus.
+start_accessibility_bus
 sleep 1
 
 /usr/bin/python3 "$here/run_orca.py" "$work/orca.log" --disable=speech \

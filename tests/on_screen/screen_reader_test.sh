@@ -14,26 +14,10 @@ if [ "${1:-}" != "--inside" ]; then
   exec dbus-run-session -- "$0" --inside "$game"
 fi
 game=$2
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A free display: Xvfb writes the number it took.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
-# The server has said its number; go on once it answers (a loaded machine may need a moment).
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-pids+=($!)
+# shellcheck source=private_session.sh
+. "$here/private_session.sh"
+start_x_server
+start_accessibility_bus
 
 # The reader starts the game itself, once it listens: Qt asks at start which events anyone
 # listens to. Qt serves AT-SPI when the desktop asks for it; here we ask for it directly.
