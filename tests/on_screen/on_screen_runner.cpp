@@ -35,6 +35,10 @@ const std::string& TestDisplay() {
 
 int RunOnScreenTests(int argc, char** argv, const OnScreenSetUp& set_up) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
+  // Qt 6.8 asks the desktop portal about itself as it starts and frees what it asked with only
+  // when the answer comes, which, with no portal on the test's bus, can outlast the tests: the
+  // leak checker of a sanitizer build then reports it. The tests use nothing of the portal.
+  setenv("QT_NO_XDG_DESKTOP_PORTAL", "1", 0);
   // Before gtest takes its own flags out of the arguments.
   const bool listing = Listing(argc, argv);
   testing::InitGoogleTest(&argc, argv);
