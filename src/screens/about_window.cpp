@@ -151,6 +151,10 @@ AboutWindow::AboutWindow(platform::Dialogs& dialogs, QWidget* parent)
   connect(close_button_, &QPushButton::clicked, this, &QDialog::accept);
   SetTabOrder();
   DescribeForScreenReaders();
+  first_focus_.setSingleShot(true);
+  first_focus_.setInterval(kFocusAfterOpeningMs);
+  connect(&first_focus_, &QTimer::timeout, this,
+          [this] { note(Note::Thanks)->TakeKeyboardFocus(); });
 
   c->setMouseTracking(true);
   c->installEventFilter(this);
@@ -319,8 +323,26 @@ void AboutWindow::keyPressEvent(QKeyEvent* event) {
   SizableDialog::keyPressEvent(event);
 }
 
+void AboutWindow::FocusFirstLineAfterOpening() {
+  // Held by the window itself, the focus goes to no line as the window becomes active.
+  setFocus(Qt::OtherFocusReason);
+  first_focus_.start();
+}
+
+void AboutWindow::FocusFirstLineIfWaiting() {
+  if (!first_focus_.isActive()) return;
+  first_focus_.stop();
+  note(Note::Thanks)->TakeKeyboardFocus();
+}
+
+bool AboutWindow::focusNextPrevChild(bool next) {
+  FocusFirstLineIfWaiting();
+  return SizableDialog::focusNextPrevChild(next);
+}
+
 bool AboutWindow::TakeCommand(input::CommandEvent event) {
   if (event.ends()) return false;
+  FocusFirstLineIfWaiting();
   switch (event.command) {
     case input::Command::Cancel:
       // As the window's button.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 #include <array>
 
@@ -64,15 +65,24 @@ class AboutWindow : public SizableDialog, public input::CommandTaker {
   // the one gone to, Cancel closes the window.
   bool TakeCommand(input::CommandEvent event) override;
 
+  // Opened from the keys: the keyboard goes to the first line a moment after the window opens,
+  // so that a screen reader still handling the key that opened it finds no line focused yet
+  // (see kFocusAfterOpeningMs); until then the window holds the focus itself. A key before then
+  // goes from the first line all the same.
+  void FocusFirstLineAfterOpening();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void BuildNotes();
   void BuildLinks();
   void SetTabOrder();
   void DescribeForScreenReaders();
+  // The first line takes the keyboard now, if it waits to.
+  void FocusFirstLineIfWaiting();
 
   platform::Dialogs& dialogs_;
   std::array<ClickableLabel*, kNotes.size()> notes_{};
@@ -80,6 +90,7 @@ class AboutWindow : public SizableDialog, public input::CommandTaker {
   LinkLabel* music_page_link_ = nullptr;
   LinkLabel* mail_link_ = nullptr;
   QPushButton* close_button_ = nullptr;
+  QTimer first_focus_;
 };
 
 }  // namespace pikarin

@@ -363,8 +363,9 @@ void MainWindow::OpenWaitWindow(bool from_keys) {
   ReturnScreenReaderFocus();
 }
 
-void MainWindow::OpenAboutWindow() {
+void MainWindow::OpenAboutWindow(bool from_keys) {
   AboutWindow about_window(desktop_.dialogs, this);
+  if (from_keys) about_window.FocusFirstLineAfterOpening();
   about_window.exec();
   ReturnScreenReaderFocus();
 }
@@ -440,7 +441,7 @@ void MainWindow::MatchCommand(input::CommandEvent event) {
       OpenWaitWindow(true);
       break;
     case input::Command::AboutWindow:
-      OpenAboutWindow();
+      OpenAboutWindow(true);
       break;
     default:
       break;

@@ -99,9 +99,10 @@ class MainWindow : public QWidget, public input::CommandTaker {
 
   void BuildControls();
   void UnloadEvaluationWindow();
-  // From the keys, the wait window opens with the keyboard on the current setting.
+  // From the keys, the wait window opens with the keyboard on the current setting, the about
+  // window on its first line.
   void OpenWaitWindow(bool from_keys = false);
-  void OpenAboutWindow();
+  void OpenAboutWindow(bool from_keys = false);
   // Commands while the story screen is shown, and during a match.
   void StoryCommand(input::CommandEvent event);
   void MatchCommand(input::CommandEvent event);

@@ -146,6 +146,7 @@ def first_match(t):
 
     keys("F1")
     t.check("the about window", "ヘルプ")
+    t.check("the about window's first line", "ダウンロードしていただき")
     keys("Tab")
     # Orca names the kind after the name: "push button" (Orca 43) or "button", or "link".
     t.check("Tab walks the about window", lambda w: "button" in w or "link" in w)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "about_links.h"
+#include "access/accessibility.h"
 #include "platform/links.h"
 #include "window_test_support.h"
 
@@ -220,6 +221,37 @@ TEST_F(AboutWindowTest, TabWalksTheClickableLinesAndReturnActivates) {
   QTest::keyClick(about_window_.note(Note::Thanks), Qt::Key_Return);
   ASSERT_EQ(boxes_.Requests().size(), 1u);
   EXPECT_EQ(boxes_.Requests()[0].text, AboutWindow::MessageOf(Note::Thanks));
+}
+
+// Opened from the keys, the window puts the keyboard on its first line a moment after it opens:
+// a screen reader still handling the key that opened it would take a line focused by then as
+// its focus unsaid. A key before then goes from the first line all the same.
+TEST_F(AboutWindowTest, FromTheKeysTheFirstLineTakesTheFocusAMomentAfterOpening) {
+  using Note = AboutWindow::Note;
+  struct Case {
+    std::vector<Qt::Key> keys_at_once;
+    Note focused;
+  };
+  const Case cases[] = {
+      {{}, Note::Thanks},
+      {{Qt::Key_Down}, Note::MusicPermission},
+      {{Qt::Key_Tab}, Note::MusicPermission},
+  };
+  for (const Case& c : cases) {
+    AboutWindow about_window(boxes_, &main_window_);
+    about_window.FocusFirstLineAfterOpening();
+    about_window.show();
+    about_window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&about_window));
+    ClickableLabel* expected = about_window.note(c.focused);
+    if (c.keys_at_once.empty()) {
+      EXPECT_EQ(QApplication::focusWidget(), &about_window) << "no line yet as the window opens";
+    }
+    for (Qt::Key key : c.keys_at_once) QTest::keyClick(QApplication::focusWidget(), key);
+    QTest::qWait(kFocusAfterOpeningMs + 100);
+    EXPECT_EQ(QApplication::focusWidget(), expected) << expected->text().toStdString();
+    EXPECT_TRUE(expected->has_keyboard_focus()) << expected->text().toStdString();
+  }
 }
 
 }  // namespace
