@@ -25,7 +25,6 @@ void BoardModel::PutStone(Square square, Int colour) {
 
 void BoardModel::TurnPieces(Square square, Int colour, const Flips& flips) {
   ForEachTurned(square, flips, [&](Square turned) { PutStone(turned, colour); });
-  if (!MatchOver) view_->MovePlayed(square.x, square.y, colour, flips.total);
 }
 
 void BoardModel::UpdateScore(Int colour, const Flips& flips) {

@@ -30,9 +30,6 @@ class BoardView {
   virtual void SetScoreCaption(int colour, std::string_view text) = 0;
   // The opponent's name plate.
   virtual void SetEnemyNamePlate(std::string_view name) = 0;
-  // A move was played on the board: `colour` on (x, y), turning `turned` pieces. For the player
-  // who cannot see the animation: a screen reader says it.
-  virtual void MovePlayed(int x, int y, int colour, int turned) = 0;
 };
 
 // A view that shows nothing, for searches and tools.
@@ -43,7 +40,6 @@ class NullBoardView : public BoardView {
   void SetPieceSize(int, int) override {}
   void SetScoreCaption(int, std::string_view) override {}
   void SetEnemyNamePlate(std::string_view) override {}
-  void MovePlayed(int, int, int, int) override {}
 };
 
 }  // namespace pikarin

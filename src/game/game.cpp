@@ -11,6 +11,13 @@ Game::Game(GameScreens screens, Host& host, Sound& sound)
       story_(board_, settings_, screens.story, host, sound) {
   // A won match goes on with the story, as a click on the caption would.
   match_.SetNextStoryStep([this] { story_.Advance(); });
+  match_.SetReport(report_);
+  story_.SetReport(report_);
+  // A match is reported as it begins, with the square the keys' cursor starts on.
+  story_.SetMatchSetUp([this] {
+    const Square cursor = match_.NextCursorSquare();
+    report_.Send(MatchStarted{board_.EnemyName, cursor, HoldsOf(board_.Board[cursor])});
+  });
 }
 
 void Game::Load() {

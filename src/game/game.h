@@ -6,6 +6,7 @@
 #include "board/board_model.h"
 #include "board/board_view.h"
 #include "board/match_settings.h"
+#include "game/game_events.h"
 #include "host/host.h"
 #include "host/sound.h"
 #include "match/evaluation_log.h"
@@ -73,6 +74,14 @@ class Game {
   Square NextCursorSquare() const { return match_.NextCursorSquare(); }
   std::int32_t WaitCount() const { return settings_.WaitCount; }
   Int StoryStep() const { return story_.story_step; }
+  // The opponent of the current match, by name.
+  const std::string& OpponentName() const { return board_.EnemyName; }
+  // The side whose move it is, and each side's last move in this match.
+  Side ToMove() const { return SideOfColour(board_.Turn); }
+  std::optional<Square> LastMove(Side side) const { return match_.LastMove(side); }
+  PieceCounts Counts() const { return {board_.Score[1], board_.Score[2]}; }
+  // What happens, as it happens: the match and the story report here.
+  GameReport& report() { return report_; }
   // The evaluation window's text, which every rating of the final opponent adds to.
   EvaluationLog& evaluation() { return evaluation_; }
 
@@ -85,6 +94,7 @@ class Game {
 
  private:
   Sound& sound_;
+  GameReport report_;
   MatchSettings settings_;
   EvaluationLog evaluation_;
   BoardModel board_;

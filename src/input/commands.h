@@ -12,13 +12,15 @@ enum class Command {
   Right,
   Up,
   Down,
-  Home,         // the cursor to the top-left square
-  Confirm,      // the lit button, reading on, the cursor's square, OK
-  Cancel,       // the quit question, closing a window, No
-  Hint,         // held: the squares the side to move can play
-  WaitWindow,   // ウェイト設定
-  AboutWindow,  // ヘルプ参照
-  ChooseFast,   // the wait window's three choices
+  Home,          // the cursor to the top-left square
+  Confirm,       // the lit button, reading on, the cursor's square, OK
+  Cancel,        // the quit question, closing a window, No
+  Hint,          // held: the squares the side to move can play
+  WaitWindow,    // ウェイト設定
+  AboutWindow,   // ヘルプ参照
+  ReadBoard,     // a screen reader says the whole board
+  ReadStanding,  // a screen reader says the counts, whose turn it is and the last moves
+  ChooseFast,    // the wait window's three choices
   ChooseNormal,
   ChooseSlow,
 };

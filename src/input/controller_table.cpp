@@ -34,6 +34,10 @@ std::optional<Command> CommandOfPadButton(PadButton button) {
     case PadButton::Back:
       return Command::AboutWindow;
     case PadButton::Start:
+      return Command::ReadStanding;
+    case PadButton::LeftStick:
+    case PadButton::RightStick:
+      return Command::ReadBoard;
     case PadButton::Other:
       return std::nullopt;
   }

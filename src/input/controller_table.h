@@ -15,8 +15,8 @@
 namespace pikarin::input {
 
 // The controller table: which command each button of the standard layout gives (none for the
-// others). The D-pad gives the arrows, A Return, B Escape, X the held hint, Y the wait window
-// and Back the about window.
+// others). The D-pad gives the arrows, A Return, B Escape, X the held hint, Y the wait window,
+// Back the about window, Start the match's standing and either stick pressed in the board.
 std::optional<Command> CommandOfPadButton(PadButton button);
 
 // The stick counts as a direction only once pushed past about half its travel, and lets go of

@@ -28,6 +28,10 @@ std::optional<Command> CommandOfKey(int key) {
       return Command::WaitWindow;
     case Qt::Key_F1:
       return Command::AboutWindow;
+    case Qt::Key_B:
+      return Command::ReadBoard;
+    case Qt::Key_S:
+      return Command::ReadStanding;
     case Qt::Key_1:
       return Command::ChooseFast;
     case Qt::Key_2:

@@ -11,6 +11,8 @@ enum class PadButton {
   North,  // Y
   Back,   // Back, Select, Share, −
   Start,
+  LeftStick,   // the left stick pressed in
+  RightStick,  // the right stick pressed in
   DpadUp,
   DpadDown,
   DpadLeft,

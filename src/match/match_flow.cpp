@@ -27,18 +27,52 @@ void MatchFlow::PointAt(std::optional<Square> square) {
 }
 
 void MatchFlow::MoveCursorBy(int dx, int dy) {
-  if (board_.Busy) return;
-  if (!cursor_) {
-    ShowCursorOn(last_cursor_);
+  if (board_.Busy) {
+    ReportStillThinking();
     return;
   }
-  ShowCursorOn({static_cast<Int>(std::clamp(cursor_->x + dx, 1, 8)),
-                static_cast<Int>(std::clamp(cursor_->y + dy, 1, 8))});
+  const bool shown = cursor_.has_value();
+  const Square from = NextCursorSquare();
+  const Square to = shown ? Square{static_cast<Int>(std::clamp(from.x + dx, 1, 8)),
+                                   static_cast<Int>(std::clamp(from.y + dy, 1, 8))}
+                          : from;
+  ShowCursorOn(to);
+  Report(CursorMoved{to, HoldsOf(board_.Board[to]), !shown || to != from});
 }
 
 void MatchFlow::MoveCursorTo(Square square) {
-  if (board_.Busy || !OnBoard(square)) return;
+  if (board_.Busy) {
+    ReportStillThinking();
+    return;
+  }
+  if (!OnBoard(square)) return;
+  const bool moved = cursor_ != square;
   ShowCursorOn(square);
+  Report(CursorMoved{square, HoldsOf(board_.Board[square]), moved});
+}
+
+void MatchFlow::ReportStillThinking() {
+  if (still_thinking_said_ || board_.MatchOver) return;
+  still_thinking_said_ = true;
+  Report(OpponentStillThinking{board_.EnemyName});
+}
+
+void MatchFlow::ReportMove(Square square, Int colour, const Flips& flips) {
+  MovePlayed move{SideOfColour(colour), square, {}, {}};
+  // The turned squares come direction after direction: cut them into a run per direction.
+  std::vector<Square> turned;
+  ForEachTurned(square, flips, [&](Square piece) { turned.push_back(piece); });
+  auto next = turned.begin();
+  for (const Int along : flips.along) {
+    if (along == 0) continue;
+    move.turned.emplace_back(next, next + along);
+    next += along;
+  }
+  const int mover = board_.Score[static_cast<std::size_t>(colour)] + flips.total + 1;
+  const int other = board_.Score[static_cast<std::size_t>(Other(colour))] - flips.total;
+  move.counts = colour == kPlayer ? PieceCounts{mover, other} : PieceCounts{other, mover};
+  last_moves_[static_cast<std::size_t>(move.side)] = square;
+  Report(move);
 }
 
 void MatchFlow::ShowCursorOn(Square square) {
@@ -47,14 +81,21 @@ void MatchFlow::ShowCursorOn(Square square) {
 }
 
 void MatchFlow::ClickCursor() {
-  if (!board_.Busy && cursor_) PlayerMove(*cursor_);
+  if (board_.Busy) {
+    ReportStillThinking();
+  } else if (cursor_) {
+    PlayerMove(*cursor_);
+  }
   host_.Yield();
 }
 
 void MatchFlow::ShowHint() {
+  HintShown hint;
   for (const Square square : LegalMoves(board_.Board, board_.Turn)) {
     board_.view().SetPieceVisible(PieceIndex(square.x, square.y), true);
+    hint.squares.push_back(square);
   }
+  Report(hint);
   host_.Yield();
 }
 
@@ -73,8 +114,11 @@ void MatchFlow::PlayerMove(Square square) {
   const Int colour = board_.Turn;
   const bool playable = OnBoard(square) && !board_.MatchOver && board_.Board[square] == kEmpty;
   const Flips flips = playable ? FlipsOf(board_.Board, square, colour) : Flips{};
+  if (flips.total == 0 && !board_.MatchOver) Report(MoveRefused{square});
   if (flips.total > 0) {
     board_.Busy = true;
+    still_thinking_said_ = false;
+    ReportMove(square, colour, flips);
     board_.PutStone(square, colour);
     sound_.PlayEffect("tou.wav");
     board_.TurnPieces(square, colour, flips);
@@ -116,6 +160,7 @@ bool MatchFlow::ComputerTurns() {
     const Choice choice = opponent.Choose(board_.Board, colour);
     if (!choice.ratings.empty()) evaluation_.Write(choice.ratings);
     const Flips flips = FlipsOf(board_.Board, choice.square, colour);
+    ReportMove(choice.square, colour, flips);
     board_.PutStone(choice.square, colour);
     host_.Yield();
     sound_.PlayEffect(PlacingSound(colour));
@@ -129,7 +174,10 @@ bool MatchFlow::ComputerTurns() {
       return false;
     }
     bool& passed = passed_[static_cast<std::size_t>(Other(board_.Turn))];
-    if (!passed) return true;
+    if (!passed) {
+      Report(HeroToMove{});
+      return true;
+    }
     // The player had to pass: the computer moves again after a new wait.
     passed = false;
     CheckPass();
@@ -151,6 +199,7 @@ void MatchFlow::CheckPass() {
     host_.Yield();
     return;
   }
+  Report(Passed{SideOfColour(board_.Turn)});
   ShowPass();
   passed_[static_cast<std::size_t>(board_.Turn)] = true;
   board_.Turn = Other(board_.Turn);
@@ -170,6 +219,7 @@ void MatchFlow::ShowPass() {
 
 void MatchFlow::JudgeMatch() {
   board_.MatchOver = true;
+  Report(MatchJudged{{board_.Score[1], board_.Score[2]}});
   if (board_.Score[1] - board_.Score[2] < 0) {
     screen_.ShowGameOver();
     host_.EndProgram();
@@ -181,6 +231,7 @@ void MatchFlow::JudgeMatch() {
 }
 
 void MatchFlow::EndOfMatch() {
+  last_moves_ = {};
   host_.Yield();
   host_.Sleep(2000);
   sound_.StopMusic();

@@ -9,6 +9,7 @@
 #include "board/board_model.h"
 #include "board/match_settings.h"
 #include "board/position.h"
+#include "game/game_events.h"
 #include "host/host.h"
 #include "host/sound.h"
 #include "match/evaluation_log.h"
@@ -34,6 +35,8 @@ class MatchFlow {
   void SetNextStoryStep(std::function<void()> next_story_step) {
     next_story_step_ = std::move(next_story_step);
   }
+  // Where the match reports what happens in it (the game's report).
+  void SetReport(const GameReport& report) { report_ = &report; }
 
   // The caption of the turn line while the player is to move.
   static constexpr std::string_view kPlayerThinking = "ぴかりん思考中・・・";
@@ -52,6 +55,10 @@ class MatchFlow {
   std::optional<Square> Cursor() const { return cursor_; }
   // The square the cursor is on, or where the keys first show it: where it was last.
   Square NextCursorSquare() const { return cursor_.value_or(last_cursor_); }
+  // Each side's last move in this match, if it has made one.
+  std::optional<Square> LastMove(Side side) const {
+    return last_moves_[static_cast<std::size_t>(side)];
+  }
 
   // A click on the cursor: the player's move on its square, unless a turn is already running
   // (a click then could play the same square twice).
@@ -67,6 +74,14 @@ class MatchFlow {
 
  private:
   void ShowCursorOn(Square square);
+  void Report(const GameEvent& event) const {
+    if (report_ != nullptr) report_->Send(event);
+  }
+  // The move of `colour` on `square` turning `flips`, as it is about to be played.
+  void ReportMove(Square square, Int colour, const Flips& flips);
+  // Keys that would move while a turn runs: the player is told, once a turn, that the opponent
+  // is thinking.
+  void ReportStillThinking();
   // The computer's half of the turn loop; false when the match ended inside it.
   bool ComputerTurns();
   // The side to move passes when it has no move; when neither has one, the match is judged.
@@ -86,6 +101,9 @@ class MatchFlow {
   Square last_cursor_{4, 4};
   // passed_[c]: colour c has just been made to pass; the turn loop clears it once seen.
   std::array<bool, 3> passed_{};
+  const GameReport* report_ = nullptr;
+  std::array<std::optional<Square>, 2> last_moves_{};
+  bool still_thinking_said_ = false;
 };
 
 }  // namespace pikarin

@@ -13,24 +13,25 @@ class Dialogs {
   virtual ~Dialogs() = default;
 
   // A modal message box and its answer (see ShowMessageBox); an empty title means the game's.
-  virtual MessageAnswer Show(const QString& text, MessageButtons buttons,
-                             const QString& title = {}) = 0;
+  virtual MessageAnswer Show(const QString& text, MessageButtons buttons, const QString& title = {},
+                             FirstAnswer first = FirstAnswer::Yes) = 0;
   // The desktop's beep.
   virtual void Beep() = 0;
 
   void Tell(const QString& text, const QString& title = {}) {
     Show(text, MessageButtons::Ok, title);
   }
-  bool Ask(const QString& text, const QString& title = {}) {
-    return Show(text, MessageButtons::YesNo, title) == MessageAnswer::Yes;
+  bool Ask(const QString& text, const QString& title = {}, FirstAnswer first = FirstAnswer::Yes) {
+    return Show(text, MessageButtons::YesNo, title, first) == MessageAnswer::Yes;
   }
 };
 
 // Qt's message boxes over the active window, and the desktop's beep.
 class DesktopDialogs final : public Dialogs {
  public:
-  MessageAnswer Show(const QString& text, MessageButtons buttons, const QString& title) override {
-    return ShowMessageBox(text, buttons, title);
+  MessageAnswer Show(const QString& text, MessageButtons buttons, const QString& title,
+                     FirstAnswer first) override {
+    return ShowMessageBox(text, buttons, title, nullptr, first);
   }
   void Beep() override { platform::Beep(); }
 };

@@ -46,6 +46,10 @@ input::PadButton ButtonOf(Uint8 button) {
       return input::PadButton::Back;
     case SDL_CONTROLLER_BUTTON_START:
       return input::PadButton::Start;
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+      return input::PadButton::LeftStick;
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+      return input::PadButton::RightStick;
     case SDL_CONTROLLER_BUTTON_DPAD_UP:
       return input::PadButton::DpadUp;
     case SDL_CONTROLLER_BUTTON_DPAD_DOWN:

@@ -21,7 +21,7 @@ QString WithLineFeeds(QString text) {
 }  // namespace
 
 MessageAnswer ShowMessageBox(const QString& text, MessageButtons buttons, const QString& title,
-                             QWidget* parent) {
+                             QWidget* parent, FirstAnswer first) {
   const QString shown_title = title.isEmpty() ? ApplicationTitle() : title;
   if (parent == nullptr) parent = QApplication::activeWindow();
   QMessageBox box(parent);
@@ -39,7 +39,7 @@ MessageAnswer ShowMessageBox(const QString& text, MessageButtons buttons, const 
   }
   QPushButton* yes = box.addButton(QStringLiteral("はい"), QMessageBox::YesRole);
   QPushButton* no = box.addButton(QStringLiteral("いいえ"), QMessageBox::NoRole);
-  box.setDefaultButton(yes);
+  box.setDefaultButton(first == FirstAnswer::Yes ? yes : no);
   box.setEscapeButton(no);
   box.exec();
   return box.clickedButton() == yes ? MessageAnswer::Yes : MessageAnswer::No;

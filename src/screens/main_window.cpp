@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "access/accessibility.h"
+#include "access/held_key_repeats.h"
 #include "access/voice.h"
 #include "input/key_table.h"
 #include "platform/event_loop.h"
@@ -105,6 +106,13 @@ const MatchPictures& PicturesOfMatch(int match) {
 }
 
 const Picture kHeroPortrait("portrait_hero.svg");
+
+// The name a wait window choice reads as, for the wait it sets.
+QString WaitName(std::int32_t wait_count) {
+  return wait_count == WaitWindow::kFast     ? QStringLiteral("速")
+         : wait_count == WaitWindow::kNormal ? QStringLiteral("普")
+                                             : QStringLiteral("遅");
+}
 const Picture kHeroPiece("piece_hero.svg");
 
 // The window's blue is the board picture's night sky, which runs from its top edge to its
@@ -122,6 +130,13 @@ QFont Gothic(double points, bool bold) {
 }
 
 }  // namespace
+
+std::string StoryPictureDescription(StoryPicture picture) {
+  const auto& pictures = StoryPictures();
+  const auto it = pictures.find(picture);
+  return it == pictures.end() ? std::string()
+                              : QString::fromUtf16(it->second.description).toStdString();
+}
 
 MainWindow::MainWindow(Desktop desktop, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
@@ -302,7 +317,10 @@ void MainWindow::Load(Game& game) {
     if (evaluation_window_loaded_) evaluation_window_->ShowText(game_->evaluation().text());
   };
   caption_pointer_timer_.start();
+  game.report().Listen([this](const GameEvent& event) { TellOf(event); });
   // A screen reader hears the prologue once the window is the active one.
+  story_words_ = QString::fromStdString(narration::WordsFor(
+      StoryTold{std::string(Story::kPrologueCaption), Story::kProloguePicture}, Listener()));
   return_screen_reader_ = true;
 }
 
@@ -310,7 +328,7 @@ void MainWindow::SetupPrologue() {
   SetStandardWindowSize();
   story_screen_->setGeometry(0, 0, 645, 645);
   PlaceCaption();
-  ShowStoryPicture(StoryPicture::CastleNight);
+  ShowStoryPicture(Story::kProloguePicture);
   story_screen_->show();
   // Centred on the screen it opens on.
   if (const QScreen* screen = QGuiApplication::primaryScreen(); screen != nullptr) {
@@ -319,10 +337,11 @@ void MainWindow::SetupPrologue() {
   }
 }
 
-bool MainWindow::ConfirmQuit() {
+bool MainWindow::ConfirmQuit(bool from_keys) {
   desktop_.host.Yield();
   desktop_.dialogs.Beep();
-  if (desktop_.dialogs.Ask(QStringLiteral("終了しますか?"))) {
+  if (desktop_.dialogs.Ask(QStringLiteral("終了しますか?"), {},
+                           from_keys ? platform::FirstAnswer::No : platform::FirstAnswer::Yes)) {
     desktop_.host.EndProgram();
     return false;
   }
@@ -357,13 +376,16 @@ void MainWindow::UnloadEvaluationWindow() {
 }
 
 void MainWindow::OpenWaitWindow(bool from_keys) {
+  side_to_move_when_left_ = game_->ToMove();
   WaitWindow wait_window(*game_, this);
   if (from_keys) wait_window.FocusCurrentChoiceAfterOpening();
   wait_window.exec();
-  ReturnScreenReaderFocus();
+  // It closes only on a choice, which the player hears as the window goes.
+  ReturnScreenReaderFocus(QStringLiteral("ウェイト ") + WaitName(game_->WaitCount()));
 }
 
 void MainWindow::OpenAboutWindow(bool from_keys) {
+  side_to_move_when_left_ = game_->ToMove();
   AboutWindow about_window(desktop_.dialogs, this);
   if (from_keys) about_window.FocusFirstLineAfterOpening();
   about_window.exec();
@@ -394,7 +416,8 @@ bool MainWindow::TakeCommand(input::CommandEvent event) {
     return true;
   }
   if (event.command == input::Command::Cancel) {
-    if (ConfirmQuit()) ReturnScreenReaderFocus();
+    side_to_move_when_left_ = game_->ToMove();
+    if (ConfirmQuit(true)) ReturnScreenReaderFocus();
   } else if (story_screen_->isVisible()) {
     StoryCommand(event);
   } else if (!event.repeats() || event.command != input::Command::Hint) {
@@ -429,12 +452,17 @@ void MainWindow::MatchCommand(input::CommandEvent event) {
       game.MoveCursorTo({1, 1});
       break;
     case input::Command::Confirm:
-      // As a left click on the cursor, which is only there to click while it is on the board.
-      if (game.Cursor()) PlayCursorSquare();
+      // As a left click on the cursor.
+      game.ClickCursor();
       break;
     case input::Command::Hint:
-      game.HoldHint();  // while the key or button is held
-      SayHintSquaresOnce();
+      HoldHintFromKeys();  // while the key or button is held
+      break;
+    case input::Command::ReadBoard:
+      SayBoard();
+      break;
+    case input::Command::ReadStanding:
+      SayStanding();
       break;
     case input::Command::WaitWindow:
       // From the keys or a pad: the window opens with the keyboard on the current setting.
@@ -446,17 +474,6 @@ void MainWindow::MatchCommand(input::CommandEvent event) {
     default:
       break;
   }
-}
-
-void MainWindow::PlayCursorSquare() {
-  Game& game = *game_;
-  const bool could_play = game.TakesMoves();
-  const Square square = *game.Cursor();
-  const bool empty_before = game.Position()[square] == kEmpty;
-  game.ClickCursor();
-  // Seen, a square where the hero cannot play takes nothing and says nothing; a blind player
-  // is told (the mouse stays as it was: it is not how a blind player plays).
-  if (could_play && !(empty_before && game.Position()[square] != kEmpty)) SayNotPlayable();
 }
 
 void MainWindow::changeEvent(QEvent* event) {
@@ -491,7 +508,6 @@ void MainWindow::ShowStoryPicture(StoryPicture picture) {
     shown_story_picture_ = picture;
     story_screen_->SetPicture(it->second.picture);
     story_screen_->setAccessibleDescription(QString::fromUtf16(it->second.description));
-    DescribeNewStoryPicture();
   }
 }
 
@@ -509,9 +525,8 @@ void MainWindow::SetCaption(std::string_view caption) {
   caption_->setText(BreakCaptionIntoLines(
       text, [&metrics](const QString& line) { return metrics.horizontalAdvance(line); }, Px(8175),
       names));
-  // Screen readers get the caption as one line, and hear it as it changes.
+  // Screen readers get the caption as one line (they hear it from the game's report).
   caption_->setAccessibleName(text);
-  SayCaption(text);
   PlaceCaption();
 }
 
@@ -543,16 +558,14 @@ void MainWindow::SetCaptionPointer(int phase) {
 
 void MainWindow::DescribeForScreenReaders() {
   InstallAccessibility();
+  DropHeldHintKeyRepeats();
   SetAccessibleRole(this, QAccessible::Window);
   setAccessibleName(QString::fromUtf16(platform::kApplicationTitle));
   // The board reads as a table of its squares, which the pieces and the cursor only draw.
   board_image_->square_name = [this](int x, int y) {
-    const QString square = QChar(u'A' + x - 1) + QString::number(y);
-    const Int cell = game_->Position()(x, y);
-    const QString on = cell == kPlayer ? QStringLiteral("ぴかりん")
-                       : cell == kCpu  ? opponent_name_->text()
-                                       : QStringLiteral("空き");
-    return square + QLatin1Char(' ') + on;
+    const Square square{static_cast<Int>(x), static_cast<Int>(y)};
+    return QString::fromStdString(
+        narration::SquareWords(square, HoldsOf(game_->Position()[square]), game_->OpponentName()));
   };
   board_image_->cursor_square = [this]() -> std::optional<QPoint> {
     if (!cursor_->isVisible()) return std::nullopt;

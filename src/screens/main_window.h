@@ -10,6 +10,7 @@
 
 #include "game/game.h"
 #include "input/commands.h"
+#include "narration/narration.h"
 #include "screens/controls.h"
 #include "screens/desktop.h"
 #include "screens/evaluation_window.h"
@@ -20,6 +21,9 @@ class Voice;
 class BoardImage;
 class CursorImage;
 class StoryPictureBox;
+
+// What a story picture shows, in words, for screen readers.
+std::string StoryPictureDescription(StoryPicture picture);
 
 // The main window: the board with both players' names, portraits and piece counts, the turn
 // line and the commands, with the story screen on top of it all. It shows the game and forwards
@@ -38,8 +42,9 @@ class MainWindow : public QWidget, public input::CommandTaker {
   // the window shows from now on. GameInWindow calls it before the window is first shown, so
   // every handler of the window has its game.
   void Load(Game& game);
-  // The quit confirmation; true when the player chose to stay.
-  bool ConfirmQuit();
+  // The quit confirmation; true when the player chose to stay. Asked from the keys or a
+  // controller, it starts on No, so that a Return pressed to play a square ends nothing.
+  bool ConfirmQuit(bool from_keys = false);
   // Click of the rights notice: switches the evaluation window and the best-move button.
   void ToggleAnalysis();
   // A command from the keys or a controller: on the story screen, reading on; in a match, the
@@ -106,8 +111,6 @@ class MainWindow : public QWidget, public input::CommandTaker {
   // Commands while the story screen is shown, and during a match.
   void StoryCommand(input::CommandEvent event);
   void MatchCommand(input::CommandEvent event);
-  // Return in a match: the cursor's square is played, as a click on it.
-  void PlayCursorSquare();
   void SetupPrologue();
   void SetStandardWindowSize();
   void ShowStoryPicture(StoryPicture picture);
@@ -116,28 +119,21 @@ class MainWindow : public QWidget, public input::CommandTaker {
   // The hero's portrait and piece and the opponent's of match 1..4 take their places.
   void ShowMatchPictures(int match);
   void SetCaptionPointer(int phase);
-  // What screen readers hear of its own accord (main_window_speech.cpp): the caption and a new
-  // picture, the start of a match, each move with the counts after it, whose turn it is, a pass,
-  // the result, the hint's squares and a square where the hero cannot play.
+  // What screen readers hear of its own accord (main_window_speech.cpp): the words the game's
+  // report is told in, the board and the standing on request, and where the player is once a
+  // window opened from this one closes.
   void Say(const QString& words);
-  void SayCaption(const QString& caption);
-  void DescribeNewStoryPicture();
-  void SayMatchStart();
-  void SayMove(int x, int y, int colour, int turned);
-  void SayHeroesTurn();
-  void SayPass();
-  void SayResult();
-  QString ResultWords() const;
-  void SayHintSquares();
-  void SayHintSquaresOnce();
-  void SayNotPlayable();
-  // The name of a side, and both sides' piece counts as the board has them.
-  QString SideName(int colour) const;
-  QString Counts() const;
+  void TellOf(const GameEvent& event);
+  narration::Listener Listener() const;
+  void SayBoard();
+  void SayStanding();
+  // The hint from its key, held: its squares are said once while the key stays down.
+  void HoldHintFromKeys();
   // The screen reader is back where the player was when a window opened from this one closes:
-  // on the board cell under the cursor, or on the story's caption. It goes there once this
-  // window is active again (a reader ignores what an inactive window says).
-  void ReturnScreenReaderFocus();
+  // on the cursor's square, or on the story's caption, with `news` first (what the window
+  // changed). It is said once this window is active again (a reader ignores what an inactive
+  // window says).
+  void ReturnScreenReaderFocus(const QString& news = {});
   void ReturnScreenReaderFocusSoon();
   void ReturnScreenReaderFocusNow();
   // Names the controls and the window for screen readers, and hides the decoration.
@@ -158,14 +154,17 @@ class MainWindow : public QWidget, public input::CommandTaker {
 
   QWidget* client_ = nullptr;
   Voice* voice_ = nullptr;
-  // The story picture last described, and whether the one shown waits to be.
-  StoryPicture described_story_picture_ = StoryPicture::None;
-  // The hero's turn was said and is still on; the hint's squares were said while H is down.
-  bool heroes_turn_said_ = false;
+  // The words of the caption told last, said again when the player comes back to the story.
+  QString story_words_;
+  // The hint key is down; the hint shown now is the same key's, its squares already said.
   bool hint_key_down_ = false;
+  bool hint_said_while_held_ = false;
   QElapsedTimer hint_released_;
-  // Once the window is active again, the screen reader goes back to where the player was.
+  // Once the window is active again, the screen reader goes back to where the player was, and
+  // hears what a closed window changed, and whose turn it is if that changed meanwhile.
   bool return_screen_reader_ = false;
+  QString return_news_;
+  Side side_to_move_when_left_ = Side::Hero;
   BoardImage* board_image_ = nullptr;
   std::array<ImageControl*, 64> piece_images_{};
   CursorImage* cursor_ = nullptr;

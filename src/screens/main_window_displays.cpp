@@ -2,11 +2,8 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTimer>
 
 #include "access/voice.h"
-
-#include "access/board_accessible.h"
 #include "screens/game_over_window.h"
 #include "screens/main_window_controls.h"
 
@@ -45,34 +42,17 @@ void MainWindow::BoardDisplay::SetEnemyNamePlate(std::string_view name) {
   window_.opponent_name_->setText(Text(name));
 }
 
-void MainWindow::BoardDisplay::MovePlayed(int x, int y, int colour, int turned) {
-  window_.SayMove(x, y, colour, turned);
-}
-
 // --- the match ---
 
 void MainWindow::MatchDisplay::ShowTurn(Int colour, std::string_view caption) {
   window_.turn_picture_->SetPicture(window_.piece_pictures_[colour == 1 ? 1 : 2]);
   window_.turn_line_->setText(Text(caption));
   window_.turn_line_->adjustSize();
-  // Said when the turn comes back, not again when an unplayable click leaves it where it is.
-  if (colour == kPlayer && !window_.heroes_turn_said_) window_.SayHeroesTurn();
-  window_.heroes_turn_said_ = colour == kPlayer;
 }
 
 void MainWindow::MatchDisplay::ShowCursorOn(Square square) {
   window_.cursor_->move(117 + 46 * (square.x - 1), 118 + 46 * (square.y - 1));
   window_.cursor_->show();
-  // The cursor's square is the board's focused cell.
-  if (QAccessible::isActive()) {
-    const auto* board =
-        dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(window_.board_image_));
-    if (QAccessibleInterface* cell =
-            board != nullptr ? board->CellOf(square.x, square.y) : nullptr) {
-      QAccessibleEvent focus(cell, QAccessible::Focus);
-      QAccessible::updateAccessibility(&focus);
-    }
-  }
 }
 
 void MainWindow::MatchDisplay::HideCursor() {
@@ -81,7 +61,6 @@ void MainWindow::MatchDisplay::HideCursor() {
 
 void MainWindow::MatchDisplay::ShowPassNoticeOutOfView() {
   window_.pass_picture_->show();
-  window_.SayPass();
 }
 
 void MainWindow::MatchDisplay::MovePassNoticeIntoView() {
@@ -94,7 +73,6 @@ void MainWindow::MatchDisplay::HidePassNotice() {
 
 void MainWindow::MatchDisplay::ShowWinPicture() {
   window_.win_picture_->show();
-  window_.SayResult();
   window_.win_picture_->move(window_.win_picture_->x(), 150);
   window_.win_picture_->move(150, window_.win_picture_->y());
 }
@@ -107,7 +85,9 @@ void MainWindow::MatchDisplay::ShowGameOver() {
   // The game-over window is where the reader is now: it says what the board's voice still had
   // to say, and the result.
   QString words = window_.voice_->TakeWaitingWords();
-  words += (words.isEmpty() ? QString() : QStringLiteral("。")) + window_.ResultWords();
+  words += (words.isEmpty() ? QString() : QStringLiteral("。")) +
+           QString::fromStdString(
+               narration::ResultWords(window_.game_->Counts(), window_.game_->OpponentName()));
   GameOverWindow game_over(window_.desktop_, &window_, words);
   // Centred on the screen (over the main window if there is no screen to ask).
   const QScreen* screen = QGuiApplication::primaryScreen();
@@ -132,10 +112,6 @@ void MainWindow::StoryDisplay::SetCaptionVisible(bool visible) {
 
 void MainWindow::StoryDisplay::SetStoryScreenVisible(bool visible) {
   window_.story_screen_->setVisible(visible);
-  // Words are said from the screen the player is on, so the reader does not walk the way back
-  // to it when the player moves on.
-  window_.voice_->SpeakFrom(visible ? static_cast<QWidget*>(window_.story_screen_)
-                                    : window_.board_image_);
 }
 
 void MainWindow::StoryDisplay::SetStandardWindowSize() {
@@ -144,8 +120,6 @@ void MainWindow::StoryDisplay::SetStandardWindowSize() {
 
 void MainWindow::StoryDisplay::CopyMatchPictures(int match) {
   window_.ShowMatchPictures(match);
-  // Said once the match is set up (its board and the opponent's name), as it begins.
-  QTimer::singleShot(0, &window_, [window = &window_] { window->SayMatchStart(); });
 }
 
 void MainWindow::StoryDisplay::SizeFightPicture(int parts) {

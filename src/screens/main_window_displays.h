@@ -16,7 +16,6 @@ class MainWindow::BoardDisplay final : public BoardView {
   void SetPieceSize(int piece, int size) override;
   void SetScoreCaption(int colour, std::string_view text) override;
   void SetEnemyNamePlate(std::string_view name) override;
-  void MovePlayed(int x, int y, int colour, int turned) override;
 
  private:
   MainWindow& window_;

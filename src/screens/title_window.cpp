@@ -277,7 +277,7 @@ bool TitleWindow::TakeCommand(input::CommandEvent event) {
       }
       return true;
     case input::Command::Cancel:
-      ConfirmExit();
+      ConfirmExit(platform::FirstAnswer::No);
       return true;
     default:
       return false;
@@ -319,9 +319,9 @@ void TitleWindow::ClickSecond() {
   }
 }
 
-void TitleWindow::ConfirmExit() {
+void TitleWindow::ConfirmExit(platform::FirstAnswer first) {
   if (unloaded_) return;
-  if (desktop_.dialogs.Ask(QStringLiteral("終了しますか？"))) desktop_.host.EndProgram();
+  if (desktop_.dialogs.Ask(QStringLiteral("終了しますか？"), {}, first)) desktop_.host.EndProgram();
 }
 
 void TitleWindow::closeEvent(QCloseEvent* event) {

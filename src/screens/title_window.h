@@ -67,7 +67,9 @@ class TitleWindow : public QWidget, public input::CommandTaker {
   void NameButtons();
   void ClickFirst();
   void ClickSecond();
-  void ConfirmExit();
+  // The exit question; from the keys it starts on No, so a Return meant for the menu ends
+  // nothing.
+  void ConfirmExit(platform::FirstAnswer first = platform::FirstAnswer::Yes);
 
   std::function<void()> open_main_window_;
   Desktop desktop_;

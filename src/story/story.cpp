@@ -94,13 +94,15 @@ void Story::RunStep(int n) {
   const Step& step = kSteps[static_cast<std::size_t>(n)];
   switch (step.kind) {
     case Kind::Caption:
-      if (step.picture != None) screen_.ShowStoryPicture(step.picture);
+      ShowRestingPicture(step.picture);
       screen_.SetCaption(step.caption);
+      ReportCaption(step.caption);
       break;
     case Kind::Flash:
-      if (n == 0) screen_.ShowStoryPicture(step.picture);
+      if (n == 0) ShowRestingPicture(step.picture);
       screen_.SetCaption(step.caption);
       Flash(step.flash, step.picture);
+      ReportCaption(step.caption);
       break;
     case Kind::MatchSetUp:
       SetUpMatch(step.match);
@@ -112,6 +114,7 @@ void Story::RunStep(int n) {
         sound_.SetMusicLoop(-1);
       }
       ShowStoryAgain(step.picture, step.caption);
+      ReportCaption(step.caption);
       break;
     case Kind::End:
       host_.EndProgram();
@@ -119,12 +122,24 @@ void Story::RunStep(int n) {
   }
 }
 
+void Story::ShowRestingPicture(StoryPicture picture) {
+  if (picture == None) return;
+  screen_.ShowStoryPicture(picture);
+  resting_picture_ = picture;
+}
+
+void Story::ReportCaption(std::string_view caption) {
+  const StoryPicture picture = resting_picture_ != told_picture_ ? resting_picture_ : None;
+  told_picture_ = resting_picture_;
+  if (report_ != nullptr) report_->Send(StoryTold{std::string(caption), picture});
+}
+
 void Story::Flash(StoryPicture flash_picture, StoryPicture resting_picture) {
   screen_.ShowStoryPicture(flash_picture);
   sound_.PlayEffect("kaminari.wav");
   // The flash lasts as long as this one yield, which draws it.
   host_.Yield();
-  screen_.ShowStoryPicture(resting_picture);
+  ShowRestingPicture(resting_picture);
 }
 
 void Story::SetUpMatch(int match) {
@@ -140,6 +155,7 @@ void Story::SetUpMatch(int match) {
   if (match == 4) sound_.LoadMusic("hajou.mid");
   sound_.PlayMusic();
   sound_.SetMusicLoop(-1);
+  if (match_set_up_) match_set_up_();
   FightIntro();
 }
 
@@ -147,7 +163,7 @@ void Story::ShowStoryAgain(StoryPicture picture, std::string_view caption) {
   screen_.SetStoryScreenVisible(true);
   screen_.SetCaption(caption);
   screen_.SetCaptionVisible(true);
-  screen_.ShowStoryPicture(picture);
+  ShowRestingPicture(picture);
 }
 
 void Story::FightIntro() {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string_view>
 
 #include "board/board_model.h"
 #include "board/match_settings.h"
+#include "game/game_events.h"
 #include "host/host.h"
 #include "host/sound.h"
 #include "story/story_screen.h"
@@ -20,7 +22,16 @@ class Story {
       : board_(board), settings_(settings), screen_(screen), host_(host), sound_(sound) {}
 
   static constexpr std::string_view kPrologueCaption = "ぷろろーぐ";
+  // The picture the story screen shows with the prologue's caption.
+  static constexpr StoryPicture kProloguePicture = StoryPicture::CastleNight;
   static constexpr int kLastStep = 36;
+
+  // Where the story reports each caption it tells, and what a match's set-up goes on with once
+  // the board is ready (the game reports the match's start).
+  void SetReport(const GameReport& report) { report_ = &report; }
+  void SetMatchSetUp(std::function<void()> match_set_up) {
+    match_set_up_ = std::move(match_set_up);
+  }
 
   // The click action of the caption (and of a won match's end).
   void Advance();
@@ -39,12 +50,21 @@ class Story {
   void Flash(StoryPicture flash_picture, StoryPicture resting_picture);
   void SetUpMatch(int match);
   void ShowStoryAgain(StoryPicture picture, std::string_view caption);
+  // The story screen rests on `picture` (None: it stays as it is).
+  void ShowRestingPicture(StoryPicture picture);
+  // The step's caption, with the picture it left on the screen if that one is new.
+  void ReportCaption(std::string_view caption);
 
   BoardModel& board_;
   MatchSettings& settings_;
   StoryScreen& screen_;
   Host& host_;
   Sound& sound_;
+  const GameReport* report_ = nullptr;
+  std::function<void()> match_set_up_;
+  // The picture the story screen rests on, and the one it rested on when a caption was last told.
+  StoryPicture resting_picture_ = kProloguePicture;
+  StoryPicture told_picture_ = kProloguePicture;
 };
 
 // The caption of step n (empty for a step that sets up a match or ends the game), and the

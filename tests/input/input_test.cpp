@@ -17,13 +17,14 @@ using enum Command;
 
 TEST(KeyTable, EachKeyGivesItsCommand) {
   const std::vector<std::pair<int, std::optional<Command>>> cases = {
-      {Qt::Key_Left, Left},        {Qt::Key_Right, Right},    {Qt::Key_Up, Up},
-      {Qt::Key_Down, Down},        {Qt::Key_Home, Home},      {Qt::Key_Return, Confirm},
-      {Qt::Key_Enter, Confirm},    {Qt::Key_Space, Confirm},  {Qt::Key_Escape, Cancel},
-      {Qt::Key_H, Hint},           {Qt::Key_W, WaitWindow},   {Qt::Key_F1, AboutWindow},
-      {Qt::Key_1, ChooseFast},     {Qt::Key_2, ChooseNormal}, {Qt::Key_3, ChooseSlow},
-      {Qt::Key_Tab, std::nullopt}, {Qt::Key_A, std::nullopt}, {Qt::Key_4, std::nullopt},
-      {Qt::Key_End, std::nullopt}, {Qt::Key_F2, std::nullopt}};
+      {Qt::Key_Left, Left},      {Qt::Key_Right, Right},    {Qt::Key_Up, Up},
+      {Qt::Key_Down, Down},      {Qt::Key_Home, Home},      {Qt::Key_Return, Confirm},
+      {Qt::Key_Enter, Confirm},  {Qt::Key_Space, Confirm},  {Qt::Key_Escape, Cancel},
+      {Qt::Key_H, Hint},         {Qt::Key_W, WaitWindow},   {Qt::Key_F1, AboutWindow},
+      {Qt::Key_B, ReadBoard},    {Qt::Key_S, ReadStanding}, {Qt::Key_1, ChooseFast},
+      {Qt::Key_2, ChooseNormal}, {Qt::Key_3, ChooseSlow},   {Qt::Key_Tab, std::nullopt},
+      {Qt::Key_A, std::nullopt}, {Qt::Key_4, std::nullopt}, {Qt::Key_End, std::nullopt},
+      {Qt::Key_F2, std::nullopt}};
   for (const auto& [key, command] : cases) EXPECT_EQ(CommandOfKey(key), command) << key;
 }
 
@@ -44,11 +45,12 @@ TEST(KeyTable, PressRepeatAndReleaseOfAKey) {
 
 TEST(ControllerTable, ButtonsGiveTheKeysCommands) {
   const std::vector<std::pair<PadButton, std::optional<Command>>> cases = {
-      {PadButton::DpadLeft, Left},     {PadButton::DpadRight, Right},
-      {PadButton::DpadUp, Up},         {PadButton::DpadDown, Down},
-      {PadButton::South, Confirm},     {PadButton::East, Cancel},
-      {PadButton::West, Hint},         {PadButton::North, WaitWindow},
-      {PadButton::Back, AboutWindow},  {PadButton::Start, std::nullopt},
+      {PadButton::DpadLeft, Left},       {PadButton::DpadRight, Right},
+      {PadButton::DpadUp, Up},           {PadButton::DpadDown, Down},
+      {PadButton::South, Confirm},       {PadButton::East, Cancel},
+      {PadButton::West, Hint},           {PadButton::North, WaitWindow},
+      {PadButton::Back, AboutWindow},    {PadButton::Start, ReadStanding},
+      {PadButton::LeftStick, ReadBoard}, {PadButton::RightStick, ReadBoard},
       {PadButton::Other, std::nullopt}};
   for (const auto& [button, command] : cases) {
     EXPECT_EQ(CommandOfPadButton(button), command) << static_cast<int>(button);
@@ -129,7 +131,7 @@ TEST_F(PadCommandsTest, ButtonsPressAndReleaseTheirCommandsOnce) {
   pad_.Take(Button(1, PadButton::South, true));  // the same state reported again
   pad_.Take(Button(1, PadButton::West, true));
   pad_.Take(Button(1, PadButton::West, false));
-  pad_.Take(Button(1, PadButton::Start, true));  // no command
+  pad_.Take(Button(1, PadButton::Other, true));  // no command
   pad_.Take(Button(1, PadButton::South, false));
   const std::vector<std::pair<Command, Phase>> expected = {{Confirm, Phase::Pressed},
                                                            {Hint, Phase::Pressed},

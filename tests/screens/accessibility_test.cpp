@@ -53,8 +53,8 @@ TEST_F(GameTest, AScreenReaderHearsTheMatchMoveByMove) {
   qsizetype from = window_->voice().words().size();
   ClickSquare(3, 4);
   EXPECT_EQ(SaidSince(*window_, from),
-            (QStringList{QStringLiteral("ぴかりん C4、1枚。ぴかりん 4、カビ隊長 1"),
-                         QStringLiteral("カビ隊長 E3、1枚。ぴかりん 3、カビ隊長 3"),
+            (QStringList{QStringLiteral("ぴかりん C4、D4 を返す。ぴかりん 4、カビ隊長 1"),
+                         QStringLiteral("カビ隊長 E3、E4 を返す。ぴかりん 3、カビ隊長 3"),
                          QStringLiteral("ぴかりんの番")}));
 
   // A square where the hero cannot play: seen, nothing happens; heard, a short note.
@@ -88,9 +88,9 @@ TEST_F(GameTest, AScreenReaderHearsPassesTheResultAndTheStoryGoingOn) {
   from = window_->voice().words().size();
   RunStep(9);
   QApplication::processEvents();
-  // The caption, then the new picture under it.
+  // The caption, then the new picture under it, in one breath.
   EXPECT_EQ(SaidSince(*window_, from),
-            (QStringList{QStringLiteral("各地のカビ軍団を撃破したぴかりん！"),
+            (QStringList{QStringLiteral("各地のカビ軍団を撃破したぴかりん！。") +
                          Of(window_->story_screen())->text(QAccessible::Description)}));
   // The caption reads as one line, and the picture under it is described.
   EXPECT_EQ(Of(window_->caption())->text(QAccessible::Name),

@@ -50,11 +50,6 @@ void RecordingView::SetEnemyNamePlate(std::string_view name) {
   log.push_back("name=" + opponent_name);
 }
 
-void RecordingView::MovePlayed(int x, int y, int colour, int turned) {
-  moves.push_back(std::to_string(x) + "," + std::to_string(y) + ":" + std::to_string(colour) + ":" +
-                  std::to_string(turned));
-}
-
 int RecordingView::VisibleCount() const {
   int count = 0;
   for (const Piece& piece : pieces) count += piece.visible ? 1 : 0;

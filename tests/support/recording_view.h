@@ -23,14 +23,11 @@ class RecordingView final : public BoardView {
   void SetPieceSize(int piece, int size) override;
   void SetScoreCaption(int colour, std::string_view text) override;
   void SetEnemyNamePlate(std::string_view name) override;
-  void MovePlayed(int x, int y, int colour, int turned) override;
 
   int VisibleCount() const;
 
   Piece pieces[64];
   std::string hero_count, opponent_count, opponent_name;
-  // The moves told to the view, "x,y:colour:turned".
-  std::vector<std::string> moves;
   // "w27=16", "h27=16", "p27=1" (picture: h hint, 1, 2), "v27=1", "count1=4", "name=…"; a
   // recording host and sound may write into it too.
   std::vector<std::string> log;

@@ -39,9 +39,10 @@ void QuickHost::Clear() {
 }
 
 platform::MessageAnswer ScriptedDialogs::Show(const QString& text, platform::MessageButtons buttons,
-                                              const QString& title) {
-  requests_.push_back(
-      {text, title.isEmpty() ? QString::fromUtf16(platform::kApplicationTitle) : title, buttons});
+                                              const QString& title, platform::FirstAnswer first) {
+  requests_.push_back({text,
+                       title.isEmpty() ? QString::fromUtf16(platform::kApplicationTitle) : title,
+                       buttons, first});
   if (answers_.empty()) {
     ++unanswered_;
     return buttons == platform::MessageButtons::Ok ? platform::MessageAnswer::Ok

@@ -65,6 +65,7 @@ struct MessageBoxRequest {
   QString text;   // as given
   QString title;  // as shown: the game's title when none was given
   platform::MessageButtons buttons;
+  platform::FirstAnswer first = platform::FirstAnswer::Yes;
 };
 
 // Message boxes answered by the test: each is written down and answered from `answers` in
@@ -76,7 +77,7 @@ class ScriptedDialogs final : public platform::Dialogs {
       : answers_(answers.begin(), answers.end()) {}
 
   platform::MessageAnswer Show(const QString& text, platform::MessageButtons buttons,
-                               const QString& title) override;
+                               const QString& title, platform::FirstAnswer first) override;
   void Beep() override { ++beeps_; }
 
   void Add(platform::MessageAnswer answer) { answers_.push_back(answer); }
