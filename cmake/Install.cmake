@@ -3,9 +3,13 @@
 #   cmake --install <build> [--prefix <dir>]   the game, its assets, desktop entry, icons, metadata
 #   cmake --build <build> --target package     pikarin_<version>_<arch>.deb (CPack)
 #
-# The game looks for its assets beside its executable first, then under the prefix it was
-# configured with; a package therefore has to be configured with the prefix it installs to
-# (the "package" preset uses /usr for both).
+# The game looks for its assets beside its executable first (share/pikarin in the folder that
+# holds the program's folder), then under the prefix it was configured with; a package therefore
+# has to be configured with the prefix it installs to (the "package" preset uses /usr for both).
+#
+# The program goes to CMAKE_INSTALL_BINDIR: bin/ by default, which is on PATH for /usr/local and
+# $HOME/.local alike. Debian puts a game's program in /usr/games, so the package preset sets it
+# to games; both are one folder below the prefix, so the assets are found either way.
 include(GNUInstallDirs)
 
 # The desktop's name for the game: desktop entry, icons and metadata share it.
@@ -77,8 +81,10 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
 # No maintainer scripts: the icon cache and the desktop database are refreshed by the file
 # triggers of hicolor-icon-theme and desktop-file-utils.
 
-# Checked against CPACK_PACKAGING_INSTALL_PREFIX when the package is made.
+# Checked when the package is made: the prefix against CPACK_PACKAGING_INSTALL_PREFIX, the
+# program's folder against the section.
 set(CPACK_PIKARIN_CONFIGURED_PREFIX ${CMAKE_INSTALL_PREFIX})
+set(CPACK_PIKARIN_PROGRAM_DIR ${CMAKE_INSTALL_BINDIR})
 # `package_source` packs the sources alone, without build trees or the repository's history.
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_IGNORE_FILES "/build/" "/out/" "/\\.git/" "/\\.cache/")

@@ -30,6 +30,8 @@ constexpr const char* kAppId = "io.github.pikarin_team.Pikarin";
 constexpr std::array kIconSides{16, 32, 48, 64, 128, 256};
 
 const fs::path kPrefix{PIKARIN_TEST_PREFIX};
+// bin unless the build was configured with another CMAKE_INSTALL_BINDIR (the package's games).
+const fs::path kProgramDir = kPrefix / PIKARIN_INSTALL_BINDIR;
 const fs::path kBuildAssets{PIKARIN_BUILD_ASSET_DIR};
 const fs::path kInstalledAssets = kPrefix / "share" / "pikarin";
 
@@ -139,8 +141,8 @@ bool IsInside(const fs::path& path, const fs::path& folder) {
   return !relative.empty() && *relative.begin() != "..";
 }
 
-TEST(InstalledTree, ProgramIsInBinAndExecutable) {
-  const fs::path program = kPrefix / "bin" / "pikarin";
+TEST(InstalledTree, ProgramIsInItsFolderAndExecutable) {
+  const fs::path program = kProgramDir / "pikarin";
   ASSERT_TRUE(fs::is_regular_file(program)) << program;
   EXPECT_EQ(access(program.c_str(), X_OK), 0) << program << " is not executable";
 }
@@ -186,7 +188,7 @@ TEST(InstalledTree, DesktopEntryStartsTheInstalledGame) {
     EXPECT_NE(std::ranges::find(categories, category), categories.end()) << category;
   }
   // Exec is looked up on PATH, so it has to be the name of the installed program.
-  EXPECT_TRUE(fs::is_regular_file(kPrefix / "bin" / entry.keys.at("Exec")));
+  EXPECT_TRUE(fs::is_regular_file(kProgramDir / entry.keys.at("Exec")));
 }
 
 TEST(InstalledTree, IconIsInTheThemeAtEverySizeAndScalable) {
@@ -265,10 +267,10 @@ TEST(InstalledTree, LicencesAreInTheDocumentFolder) {
 }
 
 // The installed program looks for its assets from where it sits, not from the current folder:
-// a copy of the probe in the installed bin/, started from an unrelated folder that holds decoy
-// files of the same names, has to find every installed asset and none of the decoys.
+// a copy of the probe beside the installed program, started from an unrelated folder that holds
+// decoy files of the same names, has to find every installed asset and none of the decoys.
 TEST(InstalledGame, FindsItsAssetsFromAnUnrelatedFolder) {
-  const fs::path probe = kPrefix / "bin" / "asset_probe";
+  const fs::path probe = kProgramDir / "asset_probe";
   fs::copy_file(PIKARIN_ASSET_PROBE, probe, fs::copy_options::overwrite_existing);
 
   std::string cwd_template = (fs::temp_directory_path() / "pikarin-cwd-XXXXXX").string();
