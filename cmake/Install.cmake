@@ -55,6 +55,29 @@ install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/THIRD_PARTY_NO
   ${pikarin_packaging_dir}/copyright
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
+# The Debian changelog and the manual page pikarin(6), compressed as Debian wants them: gzip at
+# its best (-9) and without the file's name and time (-n), so the same sources give the same
+# bytes. The package is native (its version has no Debian revision), so its Debian changelog is
+# its only changelog and is called changelog.gz. The manual page names the folders this build
+# installs to.
+find_program(PIKARIN_GZIP gzip REQUIRED)
+set(pikarin_document_dir ${CMAKE_BINARY_DIR}/documents)
+configure_file(${pikarin_packaging_dir}/changelog ${pikarin_document_dir}/changelog COPYONLY)
+configure_file(${pikarin_packaging_dir}/pikarin.6.in ${pikarin_document_dir}/pikarin.6 @ONLY)
+set(pikarin_compressed_documents)
+foreach(name IN ITEMS changelog pikarin.6)
+  set(compressed ${pikarin_document_dir}/${name}.gz)
+  add_custom_command(OUTPUT ${compressed}
+    COMMAND ${PIKARIN_GZIP} -9 -n -k -f ${pikarin_document_dir}/${name}
+    DEPENDS ${pikarin_document_dir}/${name}
+    COMMENT "Compressing ${name}"
+    VERBATIM)
+  list(APPEND pikarin_compressed_documents ${compressed})
+endforeach()
+add_custom_target(pikarin_documents ALL DEPENDS ${pikarin_compressed_documents})
+install(FILES ${pikarin_document_dir}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${pikarin_document_dir}/pikarin.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
 # The Debian package. Library dependencies are read from the executable by dpkg-shlibdeps; the
 # packages it cannot see (the platform plugins Qt loads at run time, the soundfont, the fonts)
 # are named here.

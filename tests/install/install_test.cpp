@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -264,6 +265,45 @@ TEST(InstalledTree, LicencesAreInTheDocumentFolder) {
   EXPECT_FALSE(ReadFile(source / "LICENSE").empty());
   EXPECT_NE(ReadFile(doc / "copyright").find("License: MIT"), std::string::npos);
   EXPECT_NE(ReadFile(doc / "copyright").find("usr/share/pikarin/spain.ogg"), std::string::npos);
+}
+
+// The Debian changelog and the manual page, as a package needs them: compressed by gzip at its
+// best and without a time (so the same sources give the same bytes), the changelog's newest
+// entry for this version, the manual page filled in by the build.
+TEST(InstalledTree, ChangelogAndManualPageAreCompressedAsDebianWantsThem) {
+  struct Case {
+    fs::path file;
+    std::string begins;                 // the decompressed text's start, if it matters
+    std::vector<std::string> contains;  // and what it holds further on
+  };
+  const std::string version = PIKARIN_VERSION;
+  const Case cases[] = {
+      {kPrefix / "share" / "doc" / "pikarin" / "changelog.gz",
+       "pikarin (" + version + ") ",
+       {"\n -- The Pikarin team <"}},
+      {kPrefix / "share" / "man" / "man6" / "pikarin.6.gz",
+       "",
+       {"\n.TH PIKARIN 6 ", "\"pikarin " + version + "\"", "\npikarin \\- ", "/share/pikarin/\n"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file.string());
+    const std::string bytes = ReadFile(c.file);
+    ASSERT_GE(bytes.size(), 18u) << "missing or not gzip";
+    EXPECT_EQ(bytes.substr(0, 3), "\x1f\x8b\x08") << "not gzip";
+    EXPECT_EQ(bytes[3] & 0x08, 0) << "carries the file's name (gzip -n)";
+    EXPECT_EQ(bytes.substr(4, 4), std::string(4, '\0')) << "carries a time (gzip -n)";
+    EXPECT_EQ(bytes[8], 2) << "not compressed at gzip's best (-9)";
+
+    const ProbeResult text = RunIn(kPrefix, PIKARIN_GZIP, {"-dc", c.file.string()});
+    ASSERT_EQ(text.status, 0);
+    EXPECT_TRUE(text.output.starts_with(c.begins)) << text.output.substr(0, 80);
+    for (const auto& part : c.contains) {
+      EXPECT_NE(text.output.find(part), std::string::npos) << part;
+    }
+    std::smatch unfilled;
+    EXPECT_FALSE(std::regex_search(text.output, unfilled, std::regex("@[A-Z_]+@")))
+        << unfilled.str() << " left unfilled";
+  }
 }
 
 // The installed program looks for its assets from where it sits, not from the current folder:
