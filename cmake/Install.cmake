@@ -3,9 +3,13 @@
 #   cmake --install <build> [--prefix <dir>]   the game, its assets, desktop entry, icons, metadata
 #   cmake --build <build> --target package     pikarin_<version>_<arch>.deb (CPack)
 #
-# The game looks for its assets beside its executable first, then under the prefix it was
-# configured with; a package therefore has to be configured with the prefix it installs to
-# (the "package" preset uses /usr for both).
+# The game looks for its assets beside its executable first (share/pikarin in the folder that
+# holds the program's folder), then under the prefix it was configured with; a package therefore
+# has to be configured with the prefix it installs to (the "package" preset uses /usr for both).
+#
+# The program goes to CMAKE_INSTALL_BINDIR: bin/ by default, which is on PATH for /usr/local and
+# $HOME/.local alike. Debian puts a game's program in /usr/games, so the package preset sets it
+# to games; both are one folder below the prefix, so the assets are found either way.
 include(GNUInstallDirs)
 
 # The desktop's name for the game: desktop entry, icons and metadata share it.
@@ -51,6 +55,29 @@ install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/THIRD_PARTY_NO
   ${pikarin_packaging_dir}/copyright
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
+# The Debian changelog and the manual page pikarin(6), compressed as Debian wants them: gzip at
+# its best (-9) and without the file's name and time (-n), so the same sources give the same
+# bytes. The package is native (its version has no Debian revision), so its Debian changelog is
+# its only changelog and is called changelog.gz. The manual page names the folders this build
+# installs to.
+find_program(PIKARIN_GZIP gzip REQUIRED)
+set(pikarin_document_dir ${CMAKE_BINARY_DIR}/documents)
+configure_file(${pikarin_packaging_dir}/changelog ${pikarin_document_dir}/changelog COPYONLY)
+configure_file(${pikarin_packaging_dir}/pikarin.6.in ${pikarin_document_dir}/pikarin.6 @ONLY)
+set(pikarin_compressed_documents)
+foreach(name IN ITEMS changelog pikarin.6)
+  set(compressed ${pikarin_document_dir}/${name}.gz)
+  add_custom_command(OUTPUT ${compressed}
+    COMMAND ${PIKARIN_GZIP} -9 -n -k -f ${pikarin_document_dir}/${name}
+    DEPENDS ${pikarin_document_dir}/${name}
+    COMMENT "Compressing ${name}"
+    VERBATIM)
+  list(APPEND pikarin_compressed_documents ${compressed})
+endforeach()
+add_custom_target(pikarin_documents ALL DEPENDS ${pikarin_compressed_documents})
+install(FILES ${pikarin_document_dir}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${pikarin_document_dir}/pikarin.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
 # The Debian package. Library dependencies are read from the executable by dpkg-shlibdeps; the
 # packages it cannot see (the platform plugins Qt loads at run time, the soundfont, the fonts)
 # are named here.
@@ -77,8 +104,10 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
 # No maintainer scripts: the icon cache and the desktop database are refreshed by the file
 # triggers of hicolor-icon-theme and desktop-file-utils.
 
-# Checked against CPACK_PACKAGING_INSTALL_PREFIX when the package is made.
+# Checked when the package is made: the prefix against CPACK_PACKAGING_INSTALL_PREFIX, the
+# program's folder against the section.
 set(CPACK_PIKARIN_CONFIGURED_PREFIX ${CMAKE_INSTALL_PREFIX})
+set(CPACK_PIKARIN_PROGRAM_DIR ${CMAKE_INSTALL_BINDIR})
 # `package_source` packs the sources alone, without build trees or the repository's history.
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_IGNORE_FILES "/build/" "/out/" "/\\.git/" "/\\.cache/")

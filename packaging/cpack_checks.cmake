@@ -11,4 +11,10 @@ if(CPACK_GENERATOR STREQUAL "DEB")
       "${CPACK_PIKARIN_CONFIGURED_PREFIX} but the package installs to "
       "${CPACK_PACKAGING_INSTALL_PREFIX}; configure with the package preset")
   endif()
+  # A package of the games section has its program in /usr/games.
+  if(NOT CPACK_PIKARIN_PROGRAM_DIR STREQUAL "games")
+    message(FATAL_ERROR "The build installs its program to ${CPACK_PIKARIN_PROGRAM_DIR}, but the "
+      "games section wants it in games; configure with the package preset, which sets "
+      "CMAKE_INSTALL_BINDIR=games")
+  endif()
 endif()

@@ -14,8 +14,9 @@ build_pkgs=(cmake ninja-build g++ pkg-config clang-format qt6-base-dev qt6-svg-d
   libxcb1-dev libicu-dev)
 run_pkgs=(libqt6widgets6 libqt6svg6 qt6-qpa-plugins libsdl2-mixer-2.0-0
   timgm6mb-soundfont fonts-ipafont-gothic fonts-liberation)
+# lintian checks the Debian package that scripts/test.sh makes (with the package set).
 check_pkgs=(xvfb xauth xdotool imagemagick x11-utils dbus-daemon at-spi2-core python3-pyatspi
-  orca openbox)
+  orca openbox lintian)
 package_pkgs=(dpkg-dev)
 # For scripts/test-debian13.sh.
 bootstrap_pkgs=(debootstrap)

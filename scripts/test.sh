@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks that the sources are formatted, then builds and runs every
 # test headless, twice: a normal build and one with AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer. Last it makes the Debian package and has lintian check it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh build run check
+scripts/install-deps.sh build run check package
 
 # Unformatted code fails the run before anything is built.
 echo "=== clang-format"
@@ -33,3 +33,11 @@ for preset in default asan; do
   cmake --build --preset "$preset"
   ctest --preset "$preset"
 done
+
+# The .deb itself, as `cmake --workflow --preset package` makes it for players (a Release build
+# without the tests): lintian must find no error and no warning in it. An old version's package
+# left in the folder would be checked too, so it goes first.
+echo "=== package"
+rm -f build/package/pikarin_*.deb
+cmake --workflow --preset package
+lintian --display-info --fail-on error,warning build/package/pikarin_*.deb

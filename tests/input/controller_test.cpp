@@ -221,6 +221,9 @@ TEST_F(ControllerGameTest, YBackAndBOpenTheirWindows) {
   RunStep(8);
   WhenModalOpens([this](QWidget* modal) {
     ASSERT_NE(dynamic_cast<WaitWindow*>(modal), nullptr);
+    // B leaves it open, as Escape does: only a choice closes it.
+    driver_.Press(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_EQ(QApplication::activeModalWidget(), modal);
     // It opens on the current setting, 遅.
     driver_.Press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);  // 普
     driver_.Press(SDL_CONTROLLER_BUTTON_A);

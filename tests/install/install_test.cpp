@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -30,6 +31,8 @@ constexpr const char* kAppId = "io.github.pikarin_team.Pikarin";
 constexpr std::array kIconSides{16, 32, 48, 64, 128, 256};
 
 const fs::path kPrefix{PIKARIN_TEST_PREFIX};
+// bin unless the build was configured with another CMAKE_INSTALL_BINDIR (the package's games).
+const fs::path kProgramDir = kPrefix / PIKARIN_INSTALL_BINDIR;
 const fs::path kBuildAssets{PIKARIN_BUILD_ASSET_DIR};
 const fs::path kInstalledAssets = kPrefix / "share" / "pikarin";
 
@@ -139,8 +142,8 @@ bool IsInside(const fs::path& path, const fs::path& folder) {
   return !relative.empty() && *relative.begin() != "..";
 }
 
-TEST(InstalledTree, ProgramIsInBinAndExecutable) {
-  const fs::path program = kPrefix / "bin" / "pikarin";
+TEST(InstalledTree, ProgramIsInItsFolderAndExecutable) {
+  const fs::path program = kProgramDir / "pikarin";
   ASSERT_TRUE(fs::is_regular_file(program)) << program;
   EXPECT_EQ(access(program.c_str(), X_OK), 0) << program << " is not executable";
 }
@@ -186,7 +189,7 @@ TEST(InstalledTree, DesktopEntryStartsTheInstalledGame) {
     EXPECT_NE(std::ranges::find(categories, category), categories.end()) << category;
   }
   // Exec is looked up on PATH, so it has to be the name of the installed program.
-  EXPECT_TRUE(fs::is_regular_file(kPrefix / "bin" / entry.keys.at("Exec")));
+  EXPECT_TRUE(fs::is_regular_file(kProgramDir / entry.keys.at("Exec")));
 }
 
 TEST(InstalledTree, IconIsInTheThemeAtEverySizeAndScalable) {
@@ -264,11 +267,50 @@ TEST(InstalledTree, LicencesAreInTheDocumentFolder) {
   EXPECT_NE(ReadFile(doc / "copyright").find("usr/share/pikarin/spain.ogg"), std::string::npos);
 }
 
+// The Debian changelog and the manual page, as a package needs them: compressed by gzip at its
+// best and without a time (so the same sources give the same bytes), the changelog's newest
+// entry for this version, the manual page filled in by the build.
+TEST(InstalledTree, ChangelogAndManualPageAreCompressedAsDebianWantsThem) {
+  struct Case {
+    fs::path file;
+    std::string begins;                 // the decompressed text's start, if it matters
+    std::vector<std::string> contains;  // and what it holds further on
+  };
+  const std::string version = PIKARIN_VERSION;
+  const Case cases[] = {
+      {kPrefix / "share" / "doc" / "pikarin" / "changelog.gz",
+       "pikarin (" + version + ") ",
+       {"\n -- The Pikarin team <"}},
+      {kPrefix / "share" / "man" / "man6" / "pikarin.6.gz",
+       "",
+       {"\n.TH PIKARIN 6 ", "\"pikarin " + version + "\"", "\npikarin \\- ", "/share/pikarin/\n"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file.string());
+    const std::string bytes = ReadFile(c.file);
+    ASSERT_GE(bytes.size(), 18u) << "missing or not gzip";
+    EXPECT_EQ(bytes.substr(0, 3), "\x1f\x8b\x08") << "not gzip";
+    EXPECT_EQ(bytes[3] & 0x08, 0) << "carries the file's name (gzip -n)";
+    EXPECT_EQ(bytes.substr(4, 4), std::string(4, '\0')) << "carries a time (gzip -n)";
+    EXPECT_EQ(bytes[8], 2) << "not compressed at gzip's best (-9)";
+
+    const ProbeResult text = RunIn(kPrefix, PIKARIN_GZIP, {"-dc", c.file.string()});
+    ASSERT_EQ(text.status, 0);
+    EXPECT_TRUE(text.output.starts_with(c.begins)) << text.output.substr(0, 80);
+    for (const auto& part : c.contains) {
+      EXPECT_NE(text.output.find(part), std::string::npos) << part;
+    }
+    std::smatch unfilled;
+    EXPECT_FALSE(std::regex_search(text.output, unfilled, std::regex("@[A-Z_]+@")))
+        << unfilled.str() << " left unfilled";
+  }
+}
+
 // The installed program looks for its assets from where it sits, not from the current folder:
-// a copy of the probe in the installed bin/, started from an unrelated folder that holds decoy
-// files of the same names, has to find every installed asset and none of the decoys.
+// a copy of the probe beside the installed program, started from an unrelated folder that holds
+// decoy files of the same names, has to find every installed asset and none of the decoys.
 TEST(InstalledGame, FindsItsAssetsFromAnUnrelatedFolder) {
-  const fs::path probe = kPrefix / "bin" / "asset_probe";
+  const fs::path probe = kProgramDir / "asset_probe";
   fs::copy_file(PIKARIN_ASSET_PROBE, probe, fs::copy_options::overwrite_existing);
 
   std::string cwd_template = (fs::temp_directory_path() / "pikarin-cwd-XXXXXX").string();

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <utility>
 
 namespace pikarin::platform {
 namespace {
@@ -37,10 +38,15 @@ class AssetsTest : public testing::Test {
 };
 
 TEST_F(AssetsTest, ShareFolderBesideTheExecutableComesFirst) {
-  const auto dirs = AssetSearchDirsFor("/opt/game/bin/pikarin");
-  ASSERT_GE(dirs.size(), 2u);
-  EXPECT_EQ(dirs[0], fs::path("/opt/game/share/pikarin"));
-  EXPECT_EQ(dirs[1], fs::path(PIKARIN_INSTALLED_ASSET_DIR).lexically_normal());
+  // The program in bin/, or in games/ as the Debian package has it.
+  for (const auto& [program, share] :
+       {std::pair{"/opt/game/bin/pikarin", "/opt/game/share/pikarin"},
+        std::pair{"/usr/games/pikarin", "/usr/share/pikarin"}}) {
+    const auto dirs = AssetSearchDirsFor(program);
+    ASSERT_FALSE(dirs.empty()) << program;
+    EXPECT_EQ(dirs[0], fs::path(share)) << program;
+    EXPECT_EQ(dirs.back(), fs::path(PIKARIN_INSTALLED_ASSET_DIR).lexically_normal()) << program;
+  }
 
   const auto own = AssetSearchDirs();
   ASSERT_FALSE(own.empty());
