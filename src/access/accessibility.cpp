@@ -3,6 +3,8 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QTextDocumentFragment>
 #include <algorithm>
 #include <optional>
 
@@ -16,7 +18,22 @@ namespace {
 constexpr const char* kRoleProperty = "pikarin_accessible_role";
 constexpr const char* kDecorativeProperty = "pikarin_decorative";
 
-// A widget with the role the game gave it; a label's name is its text unless it has a name of
+// A label's words as a listener needs them: without the markup that lays out a rich text, its
+// lines joined, and without the lines that only draw a rule.
+QString LabelWords(const QLabel& label) {
+  const QString text = label.textFormat() == Qt::RichText || Qt::mightBeRichText(label.text())
+                           ? QTextDocumentFragment::fromHtml(label.text()).toPlainText()
+                           : label.text();
+  QStringList lines;
+  for (const QString& line : text.split(QRegularExpression(QStringLiteral("[\n\u2028\u2029]")))) {
+    const QString words = line.trimmed();
+    const bool rule = !words.isEmpty() && words.count(u'－') + words.count(u'-') == words.size();
+    if (!words.isEmpty() && !rule) lines.append(words);
+  }
+  return lines.join(QLatin1Char(' '));
+}
+
+// A widget with the role the game gave it; a label's name is its words unless it has a name of
 // its own; decoration is reported invisible, so screen readers pass it over.
 class GameWidgetAccessible : public QAccessibleWidget {
  public:
@@ -25,7 +42,7 @@ class GameWidgetAccessible : public QAccessibleWidget {
   QString text(QAccessible::Text t) const override {
     QString text = QAccessibleWidget::text(t);
     if (t == QAccessible::Name && text.isEmpty()) {
-      if (const auto* label = qobject_cast<const QLabel*>(widget())) text = label->text();
+      if (const auto* label = qobject_cast<const QLabel*>(widget())) text = LabelWords(*label);
     }
     return text;
   }

@@ -133,20 +133,23 @@ void Voice::SpeakFrom(QWidget* place) {
   place_ = place != nullptr ? place : window_.data();
 }
 
-void Voice::Say(const QString& words) {
+void Voice::Say(const QString& words, About about) {
   if (words.isEmpty()) return;
   words_.append(words);
   if (words_.size() > 100) words_.removeFirst();
-  waiting_.append(words);
+  if (about == About::Place) {
+    waiting_.removeIf([](const Waiting& waiting) { return waiting.about == About::Place; });
+  }
+  waiting_.append({words, about});
   SpeakWaitingWords();
 }
 
 QString Voice::waiting() const {
   QString joined;
-  for (const QString& words : waiting_) {
+  for (const Waiting& waiting : waiting_) {
     if (!joined.isEmpty())
       joined += EndsASentence(joined) ? QStringLiteral(" ") : QStringLiteral("。");
-    joined += words;
+    joined += waiting.words;
   }
   return joined;
 }
@@ -175,14 +178,21 @@ void Voice::SpeakWaitingWords() {
   // A press has cut the reader short: what waits may be said, though not so soon after the last
   // words that the reader skips those unsaid.
   const bool interrupted = presses != presses_when_spoken_;
+  const bool place_waits = std::any_of(waiting_.begin(), waiting_.end(), [](const Waiting& w) {
+    return w.about == About::Place;
+  });
   const qint64 since = spoken_at_ >= 0 ? program_clock.elapsed() - spoken_at_ : kLeastGap;
-  const qint64 wait = (interrupted ? kLeastGap : busy_for_) - since;
+  // A place the reader skips for newer words was cut short by the key anyway.
+  const qint64 least_gap = place_waits || last_was_place_ ? 0 : kLeastGap;
+  const qint64 wait = (interrupted ? least_gap : busy_for_) - since;
   if (wait > 0) {
     turn_.start(static_cast<int>(wait));
     return;
   }
   turn_.stop();
   const QString utterance = waiting();
+  last_was_place_ = std::all_of(waiting_.begin(), waiting_.end(),
+                                [](const Waiting& w) { return w.about == About::Place; });
   waiting_.clear();
   Speak(utterance);
 }

@@ -33,7 +33,13 @@ class Voice : public QObject {
   // The words are said as if from `place` (the board during a match), so the reader does not
   // announce the way back to it when the player moves on.
   void SpeakFrom(QWidget* place);
-  void Say(const QString& words);
+
+  // What words are about. News is said in turn, after what waits; a place (where the cursor is
+  // now) makes a place still waiting stale, and after a key press it is said at once: the player
+  // wants to hear where the key took him, and an older place that the reader skips for it was
+  // cut short by the key anyway.
+  enum class About { News, Place };
+  void Say(const QString& words, About about = About::News);
 
   // A key or button was pressed: the reader stopped talking.
   void PressSeen();
@@ -62,13 +68,19 @@ class Voice : public QObject {
 
   QPointer<QWidget> window_;
   QPointer<QWidget> place_;
-  QStringList waiting_;
+  struct Waiting {
+    QString words;
+    About about;
+  };
+  QList<Waiting> waiting_;
   QStringList said_;
   QStringList words_;
   QTimer turn_;
   // When the last utterance was said, on the program's clock, and how long it takes to say.
   qint64 spoken_at_ = -1;
   int busy_for_ = 0;
+  // The last utterance only said where the cursor is.
+  bool last_was_place_ = false;
   // The presses of keys and buttons counted when it was said.
   unsigned presses_when_spoken_ = 0;
   QList<QAccessible::Id> message_ids_;

@@ -41,6 +41,7 @@ struct MatchStarted {
   std::string opponent;
   Square cursor;
   SquareHolds cursor_holds = SquareHolds::Nothing;
+  bool operator==(const MatchStarted&) const = default;
 };
 
 // The cursor was moved by the keys or a controller onto `square`; `moved` is false when it was
@@ -49,6 +50,7 @@ struct CursorMoved {
   Square square;
   SquareHolds holds = SquareHolds::Nothing;
   bool moved = true;
+  bool operator==(const CursorMoved&) const = default;
 };
 
 // A move, as it is played: the pieces it turns, direction by direction (each run nearest
@@ -58,34 +60,42 @@ struct MovePlayed {
   Square square;
   std::vector<std::vector<Square>> turned;
   PieceCounts counts;
+  bool operator==(const MovePlayed&) const = default;
 };
 
 // The hero tried a square where no move can be played.
 struct MoveRefused {
   Square square;
+  bool operator==(const MoveRefused&) const = default;
 };
 
 // `side` has no move and passes.
 struct Passed {
   Side side = Side::Hero;
+  bool operator==(const Passed&) const = default;
 };
 
 // The turn is back with the hero after the opponent's reply.
-struct HeroToMove {};
+struct HeroToMove {
+  bool operator==(const HeroToMove&) const = default;
+};
 
 // The player asked for a move or the cursor while the opponent was still thinking.
 struct OpponentStillThinking {
   std::string opponent;
+  bool operator==(const OpponentStillThinking&) const = default;
 };
 
 // Neither side can move: the match is decided (a draw counts as the hero's win).
 struct MatchJudged {
   PieceCounts counts;
+  bool operator==(const MatchJudged&) const = default;
 };
 
 // The hint shows the squares where the side to move may play.
 struct HintShown {
   std::vector<Square> squares;
+  bool operator==(const HintShown&) const = default;
 };
 
 // A story step told its caption; `picture` is the picture it left on the story screen when that
@@ -93,6 +103,7 @@ struct HintShown {
 struct StoryTold {
   std::string caption;
   StoryPicture picture = StoryPicture::None;
+  bool operator==(const StoryTold&) const = default;
 };
 
 using GameEvent =

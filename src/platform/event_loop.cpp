@@ -12,8 +12,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// How often a pause stops to answer a screen reader's questions.
-constexpr auto kScreenReaderAnswers = std::chrono::milliseconds(20);
+// How often a pause stops to answer a screen reader's questions. A reader asks about every
+// event it gets, one question at a time (Orca 43 asks each picture's role as a match's board is
+// laid out, some sixty of them), so each answer waits up to this long: at 20 ms the words that
+// start a match came 1.6 s late, at 2 ms they come as the fight picture grows.
+constexpr auto kScreenReaderAnswers = std::chrono::milliseconds(2);
 
 void ProcessPending() {
   if (QCoreApplication::instance() != nullptr) QCoreApplication::processEvents();

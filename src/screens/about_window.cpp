@@ -207,7 +207,7 @@ void AboutWindow::BuildNotes() {
   line(3600, 4200, QStringLiteral("次回作品のためにも、ご意見･ご感想をお待ちしています。"), 1695,
        540);
   line(5640, 4320, QString::fromUtf8(kRepresentative));
-  line(5640, 4920, QStringLiteral("Home　Page　Adress"));
+  home_page_caption_ = line(5640, 4920, QStringLiteral("Home　Page　Adress"));
   note(Note::BugReports,
        line(3600, 4920, QStringLiteral("また、バグ問うありましたら是非ご連絡お願いします。"), 1695,
             615));
@@ -314,6 +314,13 @@ void AboutWindow::DescribeForScreenReaders() {
   }
   for (ClickableLabel* line : notes_) SetAccessibleRole(line, QAccessible::Button);
   for (LinkLabel* link : links()) SetAccessibleRole(link, QAccessible::Link);
+  // A link is named by where it leads, not by its address (a page of the game's folder shows a
+  // long file address); the heading over the home page's link is that link's label, so a
+  // reader does not read it out as the window's own.
+  home_page_link_->setAccessibleName(QStringLiteral("ホームページ"));
+  music_page_link_->setAccessibleName(QStringLiteral("曲のページ"));
+  mail_link_->setAccessibleName(QStringLiteral("メール ") + mail_link_->address().path());
+  home_page_caption_->setBuddy(home_page_link_);
 }
 
 void AboutWindow::keyPressEvent(QKeyEvent* event) {

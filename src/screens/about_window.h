@@ -89,6 +89,7 @@ class AboutWindow : public SizableDialog, public input::CommandTaker {
   LinkLabel* home_page_link_ = nullptr;
   LinkLabel* music_page_link_ = nullptr;
   LinkLabel* mail_link_ = nullptr;
+  QLabel* home_page_caption_ = nullptr;
   QPushButton* close_button_ = nullptr;
   QTimer first_focus_;
 };

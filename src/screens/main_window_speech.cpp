@@ -44,7 +44,8 @@ void MainWindow::TellOf(const GameEvent& event) {
     return;
   }
   if (std::holds_alternative<HintShown>(event) && hint_said_while_held_) return;
-  Say(words);
+  voice_->Say(words, std::holds_alternative<CursorMoved>(event) ? Voice::About::Place
+                                                                : Voice::About::News);
 }
 
 void MainWindow::HoldHintFromKeys() {

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
@@ -76,6 +77,28 @@ TEST(RealMessageBoxTest, ClosingAYesNoBoxWithoutChoosingIsNo) {
   ShowAndClick([&] { answer = ShowMessageBox(QStringLiteral("?"), MessageButtons::YesNo); },
                QString());
   EXPECT_EQ(answer, MessageAnswer::No);
+}
+
+// Return presses the button the keyboard starts on: はい unless the question starts on いいえ,
+// as it does when asked from the keys.
+TEST(RealMessageBoxTest, ReturnAnswersTheButtonTheBoxStartsOn) {
+  for (const FirstAnswer first : {FirstAnswer::Yes, FirstAnswer::No}) {
+    MessageAnswer answer = MessageAnswer::Ok;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (box == nullptr) return;
+      poll.stop();
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      QApplication::sendEvent(QApplication::focusWidget() != nullptr ? QApplication::focusWidget()
+                                                                     : box,
+                              &press);
+    });
+    poll.start();
+    answer = DesktopDialogs().Show(QStringLiteral("終了しますか?"), MessageButtons::YesNo, {}, first);
+    EXPECT_EQ(answer, first == FirstAnswer::Yes ? MessageAnswer::Yes : MessageAnswer::No);
+  }
 }
 
 TEST(RealMessageBoxTest, OkBoxBreaksLinesAtCarriageReturnsAndKeepsAGivenTitle) {

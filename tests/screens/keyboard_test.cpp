@@ -145,6 +145,8 @@ TEST_F(KeyboardTest, CommandKeysOpenTheirWindows) {
   Key(Qt::Key_Escape);
   ASSERT_EQ(boxes_.Requests().size(), 1u);
   EXPECT_EQ(boxes_.Requests()[0].text, QStringLiteral("終了しますか?"));
+  EXPECT_EQ(boxes_.Requests()[0].first, platform::FirstAnswer::No)
+      << "asked from the keys, Return answers No";
   EXPECT_EQ(program_ends_, 0);
   EXPECT_TRUE(InMatch());
 }

@@ -66,6 +66,7 @@ TEST_F(GameTest, QuitConfirmationAsksAndNoKeepsEverything) {
     EXPECT_EQ(request.text, QStringLiteral("終了しますか?"));
     EXPECT_EQ(request.title, QStringLiteral("ぴかりん大冒険"));
     EXPECT_EQ(request.buttons, platform::MessageButtons::YesNo);
+    EXPECT_EQ(request.first, platform::FirstAnswer::Yes) << "asked by the mouse, it starts on Yes";
   }
   EXPECT_EQ(boxes_.Beeps(), 3);
   EXPECT_EQ(program_ends_, 0);

@@ -294,7 +294,9 @@ TEST_F(TitleTest, RightFirstAndEscapeFromTheKeyboard) {
   boxes_.Add(MessageAnswer::Yes);
   QTest::keyClick(form_.data(), Qt::Key_Escape);
   ASSERT_EQ(boxes_.Requests().size(), 2u);
+  EXPECT_EQ(boxes_.Requests()[0].first, platform::FirstAnswer::Yes) << "えんど chosen: Yes first";
   EXPECT_EQ(boxes_.Requests()[1].text, QStringLiteral("終了しますか？"));
+  EXPECT_EQ(boxes_.Requests()[1].first, platform::FirstAnswer::No) << "Escape: No first";
   EXPECT_EQ(program_ends_, 1);
 }
 
