@@ -44,8 +44,8 @@ void MainWindow::TellOf(const GameEvent& event) {
     return;
   }
   if (std::holds_alternative<HintShown>(event) && hint_said_while_held_) return;
-  voice_->Say(words, std::holds_alternative<CursorMoved>(event) ? Voice::About::Place
-                                                                : Voice::About::News);
+  voice_->Say(
+      words, std::holds_alternative<CursorMoved>(event) ? Voice::About::Place : Voice::About::News);
 }
 
 void MainWindow::HoldHintFromKeys() {
@@ -72,7 +72,10 @@ void MainWindow::SayStanding() {
 
 void MainWindow::ReturnScreenReaderFocus(const QString& news) {
   return_screen_reader_ = true;
-  return_news_ = news;
+  // News of a window not yet told (another opened at once) is kept.
+  if (!news.isEmpty()) {
+    return_news_ += (return_news_.isEmpty() ? QString() : QStringLiteral("。")) + news;
+  }
   if (isActiveWindow()) ReturnScreenReaderFocusSoon();
 }
 

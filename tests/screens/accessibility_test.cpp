@@ -170,5 +170,29 @@ TEST(MessageBoxAccessible, AMessageBoxReadsAsItsMessage) {
       << "read as it is now";
 }
 
+// The keys a blind player asks with: the board and the standing; a wait chosen by its key is
+// said as the window closes, with where the cursor is.
+TEST_F(GameTest, KeysAskForTheBoardAndTheStandingAndClosingAWindowSaysWhereThePlayerIs) {
+  RunStep(8);
+  QApplication::processEvents();
+  qsizetype from = window_->voice().words().size();
+  QTest::keyClick(window_, Qt::Key_B);
+  QTest::keyClick(window_, Qt::Key_S);
+  EXPECT_EQ(SaidSince(*window_, from),
+            (QStringList{
+                QStringLiteral("1行目から3行目 空き。4行目 A から C 空き、D カビ隊長、E ぴかりん、"
+                               "F から H 空き。5行目 A から C 空き、D ぴかりん、E カビ隊長、F "
+                               "から H 空き。6行目から8行目 空き"),
+                QStringLiteral("ぴかりん 2、カビ隊長 2。ぴかりんの番。まだ手はありません")}));
+
+  from = window_->voice().words().size();
+  AnswerNextModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_1); });
+  QTest::keyClick(window_, Qt::Key_W);
+  window_->activateWindow();
+  QTRY_COMPARE(SaidSince(*window_, from).size(), 1);
+  EXPECT_EQ(SaidSince(*window_, from).front(),
+            QStringLiteral("ウェイト 速。カーソルは D4 カビ隊長"));
+}
+
 }  // namespace
 }  // namespace pikarin

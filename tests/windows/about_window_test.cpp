@@ -1,5 +1,6 @@
 #include "screens/about_window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QTest>
@@ -252,6 +253,33 @@ TEST_F(AboutWindowTest, FromTheKeysTheFirstLineTakesTheFocusAMomentAfterOpening)
     EXPECT_EQ(QApplication::focusWidget(), expected) << expected->text().toStdString();
     EXPECT_TRUE(expected->has_keyboard_focus()) << expected->text().toStdString();
   }
+}
+
+// A screen reader reads every line as the words the player sees (no markup, no rule lines), each
+// link by where it leads, and the home page's heading as that link's label.
+TEST_F(AboutWindowTest, AScreenReaderReadsTheWordsNotTheMarkupOrTheAddresses) {
+  for (QLabel* label : about_window_.findChildren<QLabel*>()) {
+    const QString name = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+    EXPECT_FALSE(name.contains(u'<')) << name.toStdString();
+    EXPECT_FALSE(name.contains(QStringLiteral("－－"))) << name.toStdString();
+    EXPECT_FALSE(name.contains(QStringLiteral("file:"))) << name.toStdString();
+  }
+  const auto name_of = [](QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+  };
+  EXPECT_EQ(name_of(about_window_.note(AboutWindow::Note::BugReports)),
+            QStringLiteral("また、バグ問うありましたら是非ご連絡お願いします。"));
+  const QString credit = name_of(about_window_.note(AboutWindow::Note::MusicCredit));
+  EXPECT_TRUE(credit.startsWith(QStringLiteral("FluidSynth：曲を録音したシンセサイザー 著作権：")))
+      << credit.toStdString();
+  EXPECT_TRUE(credit.endsWith(QStringLiteral(" https://www.fluidsynth.org/")))
+      << credit.toStdString();
+  EXPECT_EQ(name_of(about_window_.home_page_link()), QStringLiteral("ホームページ"));
+  EXPECT_EQ(name_of(about_window_.music_page_link()), QStringLiteral("曲のページ"));
+  EXPECT_TRUE(name_of(about_window_.mail_link()).startsWith(QStringLiteral("メール ")));
+  QLabel* heading = LineReading(QStringLiteral("Home　Page　Adress"));
+  ASSERT_NE(heading, nullptr);
+  EXPECT_EQ(heading->buddy(), about_window_.home_page_link());
 }
 
 }  // namespace
