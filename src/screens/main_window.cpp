@@ -558,7 +558,7 @@ void MainWindow::SetCaptionPointer(int phase) {
 
 void MainWindow::DescribeForScreenReaders() {
   InstallAccessibility();
-  DropHeldHintKeyRepeats();
+  KeepHintKeyFromScreenReaders();
   SetAccessibleRole(this, QAccessible::Window);
   setAccessibleName(QString::fromUtf16(platform::kApplicationTitle));
   // The board reads as a table of its squares, which the pieces and the cursor only draw.

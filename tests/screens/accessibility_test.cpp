@@ -2,6 +2,7 @@
 // bridge asks it.
 #include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QTest>
 
@@ -192,6 +193,34 @@ TEST_F(GameTest, KeysAskForTheBoardAndTheStandingAndClosingAWindowSaysWhereThePl
   QTRY_COMPARE(SaidSince(*window_, from).size(), 1);
   EXPECT_EQ(SaidSince(*window_, from).front(),
             QStringLiteral("ウェイト 速。カーソルは D4 カビ隊長"));
+}
+
+// A screen reader's bridge sees the window system's key events in an application filter of its
+// own; the hint key never reaches it (it would echo every repeat and cut the squares off), while
+// the game still shows the hint for it.
+TEST_F(GameTest, TheHintKeyIsKeptFromAScreenReadersBridge) {
+  RunStep(8);
+  struct BridgeStandIn : QObject {
+    QStringList seen;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+          event->spontaneous()) {
+        seen.append(static_cast<QKeyEvent*>(event)->text());
+      }
+      return false;
+    }
+  } bridge;
+  qApp->installEventFilter(&bridge);
+  QTest::keyClick(window_, Qt::Key_Right);  // the game's filter goes back in front after a key
+  QApplication::processEvents();
+  bridge.seen.clear();
+  QTest::keyPress(window_, Qt::Key_H);
+  EXPECT_TRUE(window_->piece_image(PieceIndex(3, 4))->isVisible()) << "the hint shows C4";
+  QTest::keyRelease(window_, Qt::Key_H);
+  QTest::keyClick(window_, Qt::Key_Left);
+  qApp->removeEventFilter(&bridge);
+  EXPECT_EQ(bridge.seen, (QStringList{QStringLiteral(""), QStringLiteral("")}))
+      << "only the arrow's press and release";
 }
 
 }  // namespace
