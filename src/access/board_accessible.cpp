@@ -1,7 +1,6 @@
 #include "access/board_accessible.h"
 
 #include "access/accessibility.h"
-#include "access/voice.h"
 
 namespace pikarin {
 
@@ -81,19 +80,17 @@ void* BoardAccessible::interface_cast(QAccessible::InterfaceType type) {
   return QAccessibleWidget::interface_cast(type);
 }
 
-// The 64 cells, then what the game said last from the board.
+// The 64 cells, row by row.
 int BoardAccessible::childCount() const {
-  return 64 + (Voice::NewestUtteranceFrom(widget()) ? 1 : 0);
+  return 64;
 }
 
 QAccessibleInterface* BoardAccessible::child(int index) const {
-  if (index == 64) return Voice::NewestUtteranceFrom(widget());
   if (index < 0 || index >= 64) return nullptr;
   return CellOf(index % 8 + 1, index / 8 + 1);
 }
 
 int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
-  if (child != nullptr && child == Voice::NewestUtteranceFrom(widget())) return 64;
   for (int index = 0; index < 64; ++index) {
     if (CellOf(index % 8 + 1, index / 8 + 1) == child) return index;
   }

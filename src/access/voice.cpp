@@ -46,7 +46,7 @@ void WatchPresses() {
 }
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-// One utterance: a focusable object named by the words, under the place the voice speaks from.
+// One utterance: a focusable object named by the words, under the window the voice speaks from.
 // It has no size on screen, so a reader never takes it for the same object as one said before.
 class Utterance : public QAccessibleInterface {
  public:
@@ -107,7 +107,7 @@ bool EndsASentence(const QString& words) {
 
 }  // namespace
 
-Voice::Voice(QWidget* window) : QObject(window), window_(window), place_(window) {
+Voice::Voice(QWidget* window) : QObject(window), window_(window) {
   WatchPresses();
   Voices().append(this);
   turn_.setSingleShot(true);
@@ -127,10 +127,6 @@ QAccessibleInterface* Voice::NewestUtteranceFrom(const QWidget* place) {
   const auto it = NewestUtterances().constFind(place);
   return it != NewestUtterances().constEnd() ? QAccessible::accessibleInterface(it.value())
                                              : nullptr;
-}
-
-void Voice::SpeakFrom(QWidget* place) {
-  place_ = place != nullptr ? place : window_.data();
 }
 
 void Voice::Say(const QString& words, About about) {
@@ -201,20 +197,20 @@ void Voice::Speak(const QString& utterance) {
   busy_for_ = SpeakingMilliseconds(utterance);
   spoken_at_ = program_clock.elapsed();
   presses_when_spoken_ = presses;
-  if (!QAccessible::isActive() || place_.isNull()) return;
+  if (!QAccessible::isActive() || window_.isNull()) return;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
   // Orca 48 handles a key only after the game has acted on it, and an utterance that took the
   // focus meanwhile becomes its focus unsaid; an announcement is said wherever the focus is.
-  // It comes from the window, not the place: Orca passes on every event of a main window, where
+  // It comes from the window: Orca passes on every event of a main window, where
   // it drops one from an unfocused object that follows another of its kind within a tenth of a
   // second (a voice's own utterances are further apart).
-  QAccessibleAnnouncementEvent announcement(place_->window(), utterance);
+  QAccessibleAnnouncementEvent announcement(window_->window(), utterance);
   QAccessible::updateAccessibility(&announcement);
 #else
-  auto* spoken = new Utterance(place_, utterance);
+  auto* spoken = new Utterance(window_, utterance);
   const QAccessible::Id id = QAccessible::registerAccessibleInterface(spoken);
   message_ids_.append(id);
-  NewestUtterances().insert(place_.data(), id);
+  NewestUtterances().insert(window_.data(), id);
   QAccessibleEvent focus(spoken, QAccessible::Focus);
   QAccessible::updateAccessibility(&focus);
   while (message_ids_.size() > kUtterancesKept) {

@@ -25,14 +25,9 @@ namespace pikarin {
 // said at once.
 class Voice : public QObject {
  public:
-  // Speaks from `window`; its words are said under `window`'s accessible object until
-  // SpeakFrom names another.
+  // Speaks from `window`: its words are said under `window`'s accessible object.
   explicit Voice(QWidget* window);
   ~Voice() override;
-
-  // The words are said as if from `place` (the board during a match), so the reader does not
-  // announce the way back to it when the player moves on.
-  void SpeakFrom(QWidget* place);
 
   // What words are about. News is said in turn, after what waits; a place (where the cursor is
   // now) makes a place still waiting stale, and after a key press it is said at once: the player
@@ -67,7 +62,6 @@ class Voice : public QObject {
   void Speak(const QString& utterance);
 
   QPointer<QWidget> window_;
-  QPointer<QWidget> place_;
   struct Waiting {
     QString words;
     About about;
