@@ -1,7 +1,8 @@
 #include "narration/narration.h"
 
 #include <string_view>
-#include <type_traits>
+#include <variant>
+#include <vector>
 
 namespace pikarin::narration {
 namespace {

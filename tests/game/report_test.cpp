@@ -1,6 +1,7 @@
 // What the game reports as it happens: the values a screen reader's words are made from.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "fake_game.h"
