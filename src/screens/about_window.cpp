@@ -320,6 +320,13 @@ void AboutWindow::DescribeForScreenReaders() {
   home_page_link_->setAccessibleName(QStringLiteral("ホームページ"));
   music_page_link_->setAccessibleName(QStringLiteral("曲のページ"));
   mail_link_->setAccessibleName(QStringLiteral("メール ") + mail_link_->address().path());
+  // Nor is the address read after the name (a reader reads an elided link's tooltip, the whole
+  // address, as its description): what a click does instead.
+  for (LinkLabel* link : links()) {
+    link->setAccessibleDescription(link->address().scheme() == QStringLiteral("mailto")
+                                       ? QStringLiteral("メールを書きます")
+                                       : QStringLiteral("ブラウザで開きます"));
+  }
   home_page_caption_->setBuddy(home_page_link_);
 }
 

@@ -277,6 +277,11 @@ TEST_F(AboutWindowTest, AScreenReaderReadsTheWordsNotTheMarkupOrTheAddresses) {
   EXPECT_EQ(name_of(about_window_.home_page_link()), QStringLiteral("ホームページ"));
   EXPECT_EQ(name_of(about_window_.music_page_link()), QStringLiteral("曲のページ"));
   EXPECT_TRUE(name_of(about_window_.mail_link()).startsWith(QStringLiteral("メール ")));
+  for (LinkLabel* link : about_window_.links()) {
+    const QString said =
+        QAccessible::queryAccessibleInterface(link)->text(QAccessible::Description);
+    EXPECT_FALSE(said.contains(u':')) << "no address after the name: " << said.toStdString();
+  }
   QLabel* heading = LineReading(QStringLiteral("Home　Page　Adress"));
   ASSERT_NE(heading, nullptr);
   EXPECT_EQ(heading->buddy(), about_window_.home_page_link());
