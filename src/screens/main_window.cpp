@@ -413,6 +413,7 @@ bool MainWindow::TakeCommand(input::CommandEvent event) {
     hint_key_down_ = false;
     hint_released_.start();
     game_->ReleaseHint();
+    HintKeyLetGo();
     return true;
   }
   if (event.command == input::Command::Cancel) {
@@ -422,6 +423,8 @@ bool MainWindow::TakeCommand(input::CommandEvent event) {
     StoryCommand(event);
   } else if (!event.repeats() || event.command != input::Command::Hint) {
     MatchCommand(event);
+  } else {
+    hint_key_repeated_ = true;
   }
   return true;
 }

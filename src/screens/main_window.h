@@ -127,8 +127,10 @@ class MainWindow : public QWidget, public input::CommandTaker {
   narration::Listener Listener() const;
   void SayBoard();
   void SayStanding();
-  // The hint from its key, held: its squares are said once while the key stays down.
+  // The hint from its key, held: its squares are said once while the key stays down, and again
+  // once it is let go if the reader heard the key repeat meanwhile.
   void HoldHintFromKeys();
+  void HintKeyLetGo();
   // The screen reader is back where the player was when a window opened from this one closes:
   // on the cursor's square, or on the story's caption, with `news` first (what the window
   // changed). It is said once this window is active again (a reader ignores what an inactive
@@ -159,6 +161,9 @@ class MainWindow : public QWidget, public input::CommandTaker {
   // The hint key is down; the hint shown now is the same key's, its squares already said.
   bool hint_key_down_ = false;
   bool hint_said_while_held_ = false;
+  // The hint key repeated while held, and the words its squares were said in.
+  bool hint_key_repeated_ = false;
+  QString hint_words_;
   QElapsedTimer hint_released_;
   // Once the window is active again, the screen reader goes back to where the player was, and
   // hears what a closed window changed, and whose turn it is if that changed meanwhile.

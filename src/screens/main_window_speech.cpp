@@ -24,6 +24,15 @@ constexpr int kAfterActivationMs = 200;
 // reader's bridge (Qt's AT-SPI bridge, measured a few milliseconds apart), not a new press.
 constexpr qint64 kBridgedReleaseMs = 100;
 
+// Orca 48 (with Qt 6.8, on Debian 13) reads the keys from the X server itself, so the game cannot
+// keep a held key's repeats from it, and each one cuts off what is being said; Orca 43 gets them
+// through the game's own bridge, which the game keeps the hint key from (held_key_repeats.h).
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+constexpr bool kReaderHearsKeyRepeats = true;
+#else
+constexpr bool kReaderHearsKeyRepeats = false;
+#endif
+
 }  // namespace
 
 void MainWindow::Say(const QString& words) {
@@ -43,7 +52,10 @@ void MainWindow::TellOf(const GameEvent& event) {
     // A lost match: the game-over window, where the reader goes next, says the result.
     return;
   }
-  if (std::holds_alternative<HintShown>(event) && hint_said_while_held_) return;
+  if (std::holds_alternative<HintShown>(event)) {
+    if (hint_said_while_held_) return;
+    hint_words_ = words;
+  }
   voice_->Say(
       words, std::holds_alternative<CursorMoved>(event) ? Voice::About::Place : Voice::About::News);
 }
@@ -55,9 +67,21 @@ void MainWindow::HoldHintFromKeys() {
   const bool bridged_repeat =
       hint_released_.isValid() && hint_released_.elapsed() < kBridgedReleaseMs;
   hint_said_while_held_ = hint_key_down_ || bridged_repeat;
+  hint_key_repeated_ = hint_key_repeated_ || bridged_repeat;
   hint_key_down_ = true;
   game_->HoldHint();
   hint_said_while_held_ = false;
+}
+
+void MainWindow::HintKeyLetGo() {
+  // A release followed at once by a press is a repeat handed on in two halves; the key is let go
+  // when no press follows.
+  QTimer::singleShot(kBridgedReleaseMs, this, [this] {
+    if (hint_key_down_) return;
+    // Where the reader heard the key repeat, the squares were cut off: they are said whole now.
+    if (hint_key_repeated_ && kReaderHearsKeyRepeats) Say(hint_words_);
+    hint_key_repeated_ = false;
+  });
 }
 
 void MainWindow::SayBoard() {

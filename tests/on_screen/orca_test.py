@@ -206,10 +206,15 @@ def first_match(t, k):
     hold("h", 1.5)
     hint = t.check("the hint's squares", "打てる場所 ")
     held = k.count("h") - presses
-    # The game keeps the key from Orca (only the words it says of the hint reach it): a press
-    # that did reach Orca would be echoed and cut the list off.
-    verdict(t, "a held H is never echoed, so nothing cuts the list off: %d presses reached Orca"
-            % held, held <= 1)
+    if held <= 1:
+        # The game keeps the key from Orca (only the words it says of the hint reach it): a press
+        # that did reach Orca would be echoed and cut the list off.
+        verdict(t, "a held H never reached Orca, so nothing cut the list off", True)
+    else:
+        # Orca 48 reads the keys from the X server itself and cut the list off at every repeat:
+        # the game says it whole once the key is let go.
+        t.check("a held H (%d presses reached Orca): the squares again once it is let go" % held,
+                lambda w: w.startswith("打てる場所 "))
 
     keys("F1")
     t.check("the about window, by its own name", lambda w: "ヘルプ" in w and "Home" not in w)
