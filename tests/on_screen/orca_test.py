@@ -204,7 +204,7 @@ def first_match(t, k):
     t.check("a square where the hero cannot play", "そこには打てません")
     presses = k.count("h")
     hold("h", 1.5)
-    hint = t.check("the hint's squares", "打てる場所 ")
+    t.check("the hint's squares", "打てる場所 ")
     held = k.count("h") - presses
     if held <= 1:
         # The game keeps the key from Orca (only the words it says of the hint reach it): a press
