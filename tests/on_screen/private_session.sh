@@ -15,10 +15,14 @@ cleanup() {
 trap cleanup EXIT
 
 # Starts Xvfb on a free display (it writes the number it took) and exports DISPLAY once the
-# server answers: a loaded machine may need a moment after the number is written.
+# server answers: a loaded machine may need a moment after the number is written. -noreset: by
+# default the server starts over whenever its last client leaves, and cuts off a client whose
+# connection it had just accepted: the game, started as the accessibility library that read the
+# bus address leaves, or openbox, started beside the accessibility bus launcher ("could not
+# connect to display").
 start_x_server() {
   exec 3>"$work/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
   pids+=($!)
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
   export DISPLAY=":$(head -n1 "$work/display")"

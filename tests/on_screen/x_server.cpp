@@ -20,9 +20,11 @@ XServer::XServer() {
   if (pid_ == 0) {
     close(ready[0]);
     const std::string fd = std::to_string(ready[1]);
-    // Xvfb picks a free display itself and writes its number to the descriptor.
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x700x24", "-nolisten",
-           "tcp", static_cast<char*>(nullptr));
+    // Xvfb picks a free display itself and writes its number to the descriptor. -noreset: by
+    // default the server starts over whenever its last client leaves, and cuts off a client
+    // whose connection it had just accepted ("could not connect to display").
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-noreset", "-screen", "0", "800x700x24",
+           "-nolisten", "tcp", static_cast<char*>(nullptr));
     _exit(127);
   }
   close(ready[1]);
