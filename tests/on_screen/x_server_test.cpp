@@ -1,8 +1,9 @@
 // The tests' own X server: a test fails for the game's faults, not because the server cut off a
-// client it had just let in.
+// client it had just let in, and when one fails the server's report says what it was doing.
 #include "x_server.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -53,8 +54,38 @@ TEST(TestXServer, KeepsAConnectionItAcceptedWhenTheLastClientLeaves) {
   if (xcb_connection_has_error(arrived) == 0) {
     std::free(xcb_get_input_focus_reply(arrived, xcb_get_input_focus(arrived), nullptr));
   }
-  EXPECT_EQ(xcb_connection_has_error(arrived), 0);
+  EXPECT_EQ(xcb_connection_has_error(arrived), 0) << server.Report();
   xcb_disconnect(arrived);
+}
+
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+TEST(TestXServer, ReportSaysWhetherTheServerRunsAndWhoListensOnItsDisplay) {
+  XServer server;
+  ASSERT_FALSE(server.display().empty()) << server.error();
+  const std::string ours = "pid " + std::to_string(server.pid()) + " (";
+  const std::string running = server.Report();
+  EXPECT_TRUE(Contains(running, "  running\n")) << running;
+  EXPECT_TRUE(Contains(running, "display " + server.display() + " answers, screen 800x700"))
+      << running;
+  // Both sockets of the display, the abstract one and the file.
+  EXPECT_TRUE(Contains(running, "    @/tmp/.X11-unix/X" + server.display().substr(1) + ": " + ours))
+      << running;
+  EXPECT_TRUE(Contains(running, "    /tmp/.X11-unix/X" + server.display().substr(1) + ": " + ours))
+      << running;
+
+  ASSERT_EQ(kill(server.pid(), SIGKILL), 0);
+  std::string ended;
+  for (int tries = 0; tries < 100; ++tries) {
+    ended = server.Report();
+    if (!Contains(ended, "  running\n")) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_TRUE(Contains(ended, "  ended, killed by signal 9\n")) << ended;
+  // Another test's server may take the number at once; this one listens no more.
+  EXPECT_FALSE(Contains(ended, ours)) << ended;
 }
 
 }  // namespace
