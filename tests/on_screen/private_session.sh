@@ -14,6 +14,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# The accessibility bus puts its socket in the runtime folder (~/.cache without one) under one
+# name for every session: a second test of the same user would take it over, and the first one's
+# clients would no longer reach their bus. This session has a runtime folder of its own.
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
 # Starts Xvfb on a free display and exports DISPLAY: Xvfb writes the number it took once it
 # takes clients. -noreset: by default the server starts over whenever its last client leaves,
 # and cuts off a client whose connection it had just accepted: the game, started as the
