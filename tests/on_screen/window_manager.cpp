@@ -16,8 +16,10 @@
 namespace pikarin {
 
 WindowManager::WindowManager(const std::string& display) {
+  const pid_t test = getpid();
   pid_ = fork();
   if (pid_ == 0) {
+    EndWithParent(test);
     setenv("DISPLAY", display.c_str(), 1);
     // No session manager to talk to; the default configuration of the package.
     execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));

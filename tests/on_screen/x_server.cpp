@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -100,6 +101,12 @@ std::string DescribeEnd(int status) {
   return "status " + std::to_string(status);
 }
 
+void EndWithParent(pid_t parent) {
+  prctl(PR_SET_PDEATHSIG, SIGTERM);
+  // The parent ended before the line above.
+  if (getppid() != parent) _exit(1);
+}
+
 XServer::XServer() {
   const std::string log_pattern =
       (std::filesystem::temp_directory_path() / "pikarin-xvfb-XXXXXX").string();
@@ -116,8 +123,10 @@ XServer::XServer() {
     error_ = "pipe failed";
     return;
   }
+  const pid_t test = getpid();
   pid_ = fork();
   if (pid_ == 0) {
+    EndWithParent(test);
     close(ready[0]);
     dup2(log_fd, STDOUT_FILENO);
     dup2(log_fd, STDERR_FILENO);

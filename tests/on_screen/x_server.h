@@ -10,6 +10,12 @@ namespace pikarin {
 // How a process ended, from its wait status: "exit status 1", "killed by signal 9".
 std::string DescribeEnd(int status);
 
+// Called in a child that the test program `parent` has just forked (from its main thread): the
+// child gets SIGTERM when the test program ends, also when it crashes. Else the child lives on,
+// and a child that shares the test's output keeps CTest waiting for it until the test's
+// timeout, which then reports a timeout instead of the crash.
+void EndWithParent(pid_t parent);
+
 // Starts Xvfb on a free display and stops it again when destroyed.
 class XServer {
  public:
