@@ -51,7 +51,7 @@ pids+=("$game_pid")
 status=0
 /usr/bin/python3 "$here/orca_test.py" "$work/orca.log" "$game_pid" || status=$?
 if [ "$status" -ne 0 ]; then
-  report_process "the game" "$game_pid" "$work/game.log"
+  report_process "the game (orca_test.py stops it as it ends)" "$game_pid" "$work/game.log"
   # Orca follows only the active window, which the window manager chooses.
   report_process openbox "$openbox_pid" "$work/openbox.log"
   report_x_server
