@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "on_screen.h"
 #include "platform/application.h"
@@ -19,6 +20,31 @@ namespace pikarin {
 namespace {
 
 std::string g_display;
+XServer* g_server = nullptr;
+WindowManager* g_window_manager = nullptr;
+
+// What the test's X server (and window manager) are doing now, on standard error.
+void ReportScreen() {
+  std::string report = g_server != nullptr ? g_server->Report() : std::string();
+  if (g_window_manager != nullptr) report += g_window_manager->Report();
+  fprintf(stderr, "%s", report.c_str());
+  fflush(stderr);
+}
+
+// A test that fails tells what its X server was doing at that moment.
+class ReportOnFailure : public testing::EmptyTestEventListener {
+  void OnTestEnd(const testing::TestInfo& test) override {
+    if (test.result()->Failed()) ReportScreen();
+  }
+};
+
+// Qt ends the program when it cannot use the display ("could not connect to display", then a
+// fatal message): the report goes out before it does.
+QtMessageHandler g_qt_handler = nullptr;
+void ReportBeforeFatal(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtFatalMsg) ReportScreen();
+  g_qt_handler(type, context, message);
+}
 
 bool Listing(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
@@ -53,12 +79,16 @@ int RunOnScreenTests(int argc, char** argv, const OnScreenSetUp& set_up) {
   if (set_up.window_manager) {
     window_manager = std::make_unique<WindowManager>(server->display());
     if (!window_manager->running()) {
-      fprintf(stderr, "no window manager for the %s: %s\n", set_up.tests,
-              window_manager->error().c_str());
+      fprintf(stderr, "no window manager for the %s: %s\n%s", set_up.tests,
+              window_manager->error().c_str(), server->Report().c_str());
       return 1;
     }
   }
   g_display = server->display();
+  g_server = server.get();
+  g_window_manager = window_manager.get();
+  testing::UnitTest::GetInstance()->listeners().Append(new ReportOnFailure);
+  g_qt_handler = qInstallMessageHandler(ReportBeforeFatal);
   setenv("DISPLAY", g_display.c_str(), 1);
   setenv("QT_QPA_PLATFORM", "xcb", 1);
   int result = 0;
@@ -68,6 +98,9 @@ int RunOnScreenTests(int argc, char** argv, const OnScreenSetUp& set_up) {
     result = RUN_ALL_TESTS();
     platform::CloseAudioDevice();
   }
+  qInstallMessageHandler(g_qt_handler);
+  g_server = nullptr;
+  g_window_manager = nullptr;
   return result;
 }
 

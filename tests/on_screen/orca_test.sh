@@ -27,7 +27,8 @@ chmod 700 "$XDG_RUNTIME_DIR"
 
 start_x_server
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
+openbox_pid=$!
+pids+=("$openbox_pid")
 # Orca and the game need the accessibility bus.
 start_accessibility_bus
 sleep 1
@@ -50,8 +51,10 @@ pids+=("$game_pid")
 status=0
 /usr/bin/python3 "$here/orca_test.py" "$work/orca.log" "$game_pid" || status=$?
 if [ "$status" -ne 0 ]; then
-  echo "--- the game's output (last lines):"
-  tail -n 20 "$work/game.log"
+  report_process "the game (orca_test.py stops it as it ends)" "$game_pid" "$work/game.log"
+  # Orca follows only the active window, which the window manager chooses.
+  report_process openbox "$openbox_pid" "$work/openbox.log"
+  report_x_server
   # A transcript that stops short may be Orca gone rather than the game silent.
   if kill -0 "$orca_pid" 2>/dev/null; then
     echo "--- Orca is still running; its output (last lines):"

@@ -102,10 +102,27 @@ def main(game_path, log_path):
     with open(log_path, "w") as log:
         running = subprocess.Popen([game_path], stdout=log, stderr=subprocess.STDOUT)
     try:
-        return read_the_game()
+        try:
+            result = read_the_game()
+        except AssertionError as error:
+            print("FAILED " + str(error))
+            print("%d passed, %d failed" % (sum(results), len(results) - sum(results) + 1))
+            result = 1
+        if result != 0:
+            # Before it is stopped: a game gone explains a window never shown.
+            print("--- the game (pid %d): %s" % (running.pid, state_of(running)))
+        return result
     finally:
         running.terminate()
         running.wait(timeout=10)
+
+
+def state_of(process):
+    if process.poll() is None:
+        return "running"
+    if process.returncode < 0:
+        return "ended, killed by signal %d" % -process.returncode
+    return "ended, exit status %d" % process.returncode
 
 
 def read_the_game():
@@ -181,9 +198,4 @@ def read_the_game():
 
 
 if __name__ == "__main__":
-    try:
-        sys.exit(main(sys.argv[1], sys.argv[2]))
-    except AssertionError as error:
-        print("FAILED " + str(error))
-        print("%d passed, %d failed" % (sum(results), len(results) - sum(results) + 1))
-        sys.exit(1)
+    sys.exit(main(sys.argv[1], sys.argv[2]))

@@ -27,7 +27,6 @@ status=0
 [ "$status" -eq 0 ] || {
   echo "--- the game's output:"
   cat "$work/game.log"
-  echo "--- the X server's output (display $DISPLAY):"
-  cat "$work/xvfb.log"
+  report_x_server
 }
 exit "$status"

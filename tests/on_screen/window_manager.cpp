@@ -11,12 +11,15 @@
 #include <thread>
 
 #include "x_properties.h"
+#include "x_server.h"
 
 namespace pikarin {
 
 WindowManager::WindowManager(const std::string& display) {
+  const pid_t test = getpid();
   pid_ = fork();
   if (pid_ == 0) {
+    EndWithParent(test);
     setenv("DISPLAY", display.c_str(), 1);
     // No session manager to talk to; the default configuration of the package.
     execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
@@ -58,8 +61,15 @@ WindowManager::WindowManager(const std::string& display) {
   if (!managing && error_.empty()) error_ = "openbox did not take windows in within 30 s";
 }
 
+std::string WindowManager::Report() {
+  std::string report = "--- the window manager (openbox, pid " + std::to_string(pid_) + "): ";
+  if (pid_ > 0 && !ended_ && waitpid(pid_, &end_status_, WNOHANG) == pid_) ended_ = true;
+  if (pid_ <= 0) return report + "not running: " + error_ + "\n";
+  return report + (ended_ ? "ended, " + DescribeEnd(end_status_) : std::string("running")) + "\n";
+}
+
 WindowManager::~WindowManager() {
-  if (pid_ <= 0) return;
+  if (pid_ <= 0 || ended_) return;
   kill(pid_, SIGTERM);
   int status = 0;
   while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {

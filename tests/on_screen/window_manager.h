@@ -19,8 +19,14 @@ class WindowManager {
   bool running() const { return error_.empty(); }
   const std::string& error() const { return error_; }
 
+  // Whether openbox still runs, for a test that failed: a window manager gone leaves the
+  // windows without frames, and no window active.
+  std::string Report();
+
  private:
   pid_t pid_ = -1;
+  bool ended_ = false;
+  int end_status_ = 0;
   std::string error_;
 };
 
