@@ -42,7 +42,8 @@ class Report : public ::testing::Test {
 
 TEST_F(Report, AMoveIsReportedWithWhatItTurnsBeforeItIsAnimated) {
   fake_.RunStep(8);
-  EXPECT_EQ(Take(), std::vector<GameEvent>{(MatchStarted{"カビ隊長", At("D4"), SquareHolds::Opponent})});
+  EXPECT_EQ(Take(),
+            std::vector<GameEvent>{(MatchStarted{"カビ隊長", At("D4"), SquareHolds::Opponent})});
   fake_.game.settings().WaitCount = 0;
   fake_.host.frames = 0;
   fake_.Click(3, 4);
@@ -150,8 +151,7 @@ TEST_F(Report, TheHintReportsItsSquares) {
   fake_.RunStep(8);
   Take();
   fake_.game.HoldHint();
-  EXPECT_EQ(Take(), std::vector<GameEvent>{
-                        (HintShown{{At("C4"), At("D3"), At("E6"), At("F5")}})});
+  EXPECT_EQ(Take(), std::vector<GameEvent>{(HintShown{{At("C4"), At("D3"), At("E6"), At("F5")}})});
 }
 
 }  // namespace

@@ -12,8 +12,9 @@ Square At(const char* name) {
 }
 
 const Listener kListener{"カビ隊長", [](StoryPicture picture) {
-                           return picture == StoryPicture::HeroName ? std::string("こちらを向くぴかりん")
-                                                                   : std::string();
+                           return picture == StoryPicture::HeroName
+                                      ? std::string("こちらを向くぴかりん")
+                                      : std::string();
                          }};
 
 TEST(Narration, EachEventIsSaidInItsWords) {
@@ -25,7 +26,8 @@ TEST(Narration, EachEventIsSaidInItsWords) {
   const std::vector<Case> cases = {
       {"a match begins", MatchStarted{"カビ男爵", At("D4"), SquareHolds::Opponent},
        "カビ男爵との対戦。ぴかりんの番。カーソルは D4 カビ男爵"},
-      {"the cursor on an empty square", CursorMoved{At("C4"), SquareHolds::Nothing, true}, "C4 空き"},
+      {"the cursor on an empty square", CursorMoved{At("C4"), SquareHolds::Nothing, true},
+       "C4 空き"},
       {"the cursor on the hero's piece", CursorMoved{At("E4"), SquareHolds::Hero, true},
        "E4 ぴかりん"},
       {"the cursor against the edge", CursorMoved{At("A1"), SquareHolds::Nothing, false},
@@ -44,14 +46,15 @@ TEST(Narration, EachEventIsSaidInItsWords) {
       {"the turn comes back", HeroToMove{}, "ぴかりんの番"},
       {"a key while the opponent thinks", OpponentStillThinking{"カビ隊長"}, "カビ隊長 思考中"},
       {"a win", MatchJudged{{40, 24}}, "ぴかりんの勝ち。ぴかりん 40、カビ隊長 24"},
-      {"a draw is a win", MatchJudged{{32, 32}}, "引き分け、ぴかりんの勝ち。ぴかりん 32、カビ隊長 32"},
+      {"a draw is a win", MatchJudged{{32, 32}},
+       "引き分け、ぴかりんの勝ち。ぴかりん 32、カビ隊長 32"},
       {"a loss", MatchJudged{{20, 44}}, "ぴかりんの負け。ぴかりん 20、カビ隊長 44"},
       {"the hint", HintShown{{At("C4"), At("D3"), At("E6")}}, "打てる場所 C4、D3、E6"},
       {"no hint", HintShown{{}}, "打てる場所はありません"},
-      {"a caption on the same picture", StoryTold{"ある日・・・", StoryPicture::None}, "ある日・・・"},
+      {"a caption on the same picture", StoryTold{"ある日・・・", StoryPicture::None},
+       "ある日・・・"},
       {"a caption with a new picture, its indent dropped",
-       StoryTold{"        ぴかりん!!", StoryPicture::HeroName},
-       "ぴかりん!!。こちらを向くぴかりん"},
+       StoryTold{"        ぴかりん!!", StoryPicture::HeroName}, "ぴかりん!!。こちらを向くぴかりん"},
   };
   for (const Case& c : cases) EXPECT_EQ(WordsFor(c.event, kListener), c.words) << c.what;
 }

@@ -91,12 +91,12 @@ TEST(RealMessageBoxTest, ReturnAnswersTheButtonTheBoxStartsOn) {
       if (box == nullptr) return;
       poll.stop();
       QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-      QApplication::sendEvent(QApplication::focusWidget() != nullptr ? QApplication::focusWidget()
-                                                                     : box,
-                              &press);
+      QApplication::sendEvent(
+          QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : box, &press);
     });
     poll.start();
-    answer = DesktopDialogs().Show(QStringLiteral("終了しますか?"), MessageButtons::YesNo, {}, first);
+    answer =
+        DesktopDialogs().Show(QStringLiteral("終了しますか?"), MessageButtons::YesNo, {}, first);
     EXPECT_EQ(answer, first == FirstAnswer::Yes ? MessageAnswer::Yes : MessageAnswer::No);
   }
 }
