@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QCursor>
 #include <QLabel>
+#include <QRect>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -21,6 +22,10 @@ inline QString kGothic() {
 // Windows are laid out in twips, 15 to a pixel at 96 dots per inch.
 constexpr int Px(int twips) {
   return twips / 15;
+}
+// A control's place and size given in twips, as the layout tables write them.
+constexpr QRect TwipRect(int left, int top, int width, int height) {
+  return {Px(left), Px(top), Px(width), Px(height)};
 }
 
 // An image control: shows its picture stretched to its own size, or at the picture's natural

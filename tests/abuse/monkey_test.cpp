@@ -253,7 +253,7 @@ class Driver {
     if (shadow_ != Opening()) Fail("the main window did not load with the opening position");
     move_ = {};
     last_mover_ = 0;
-    hint_picture_ = main_window_->piece_image(0)->picture();
+    hint_picture_ = main_window_->board_panel().piece_image(0)->picture();
     last_mes_ = game_->story().story_step;
     last_match_over_ = game_->board().MatchOver;
     lost_decided_ = false;
@@ -618,7 +618,7 @@ class Driver {
       }
       return;
     }
-    if (main_window_->story_screen()->isVisible()) {
+    if (main_window_->story_panel().story_screen()->isVisible()) {
       PlanStory();
     } else {
       PlanMatch();
@@ -661,11 +661,11 @@ class Driver {
     MainWindow* form = main_window_;
     switch (Weighted({40, 14, 2, 6, 2, 2})) {
       case 0:
-        ClickWidget(form->caption(), "story caption");
+        ClickWidget(form->story_panel().caption(), "story caption");
         break;
       case 1:
         // The stage-select dot: 9 x 12 pixels at 8, 8 of the story screen.
-        ClickAt(form->story_screen(), {Uniform(8, 16), Uniform(8, 19)}, "story dot");
+        ClickAt(form->story_panel().story_screen(), {Uniform(8, 16), Uniform(8, 19)}, "story dot");
         break;
       case 2:
         ClickWidget(form->quit_button(), "quit button");
@@ -693,7 +693,7 @@ class Driver {
     const QPoint at(116 + 46 * (x - 1) + Uniform(0, 45), 116 + 46 * (y - 1) + Uniform(0, 45));
     const std::string what = "square " + std::to_string(x) + "," + std::to_string(y);
     // The click lands where the mouse is: on the cursor once the move has put it there.
-    ClickAt(form->board_image(), at, what, button);
+    ClickAt(form->board_panel().board_image(), at, what, button);
   }
 
   void PlanMatch() {
@@ -713,26 +713,26 @@ class Driver {
         ClickAt(form->client(), {Uniform(115, 198), Uniform(584, 599)}, "help command");
         break;
       case 4:
-        ClickWidget(form->quit_command(), "quit label");
+        ClickWidget(form->command_row().quit_command(), "quit label");
         break;
       case 5:
         ClickWidget(form->quit_button(), "quit button");
         break;
       case 6:
-        ClickWidget(form->rights_notice(), "rights notice");
+        ClickWidget(form->command_row().rights_notice(), "rights notice");
         break;
       case 7:
-        ClickWidget(form->best_move_button(), "best-move button");
+        ClickWidget(form->command_row().best_move_button(), "best-move button");
         break;
       case 8:
-        Add(Event::Kind::Move, form->board_image(), PointIn(form->board_image()),
-            "move over the board");
+        Add(Event::Kind::Move, form->board_panel().board_image(),
+            PointIn(form->board_panel().board_image()), "move over the board");
         break;
       case 9:
         RandomInput(form);
         break;
       case 10:
-        ClickWidget(form->turn_line(), "turn line");
+        ClickWidget(form->board_panel().turn_line(), "turn line");
         break;
       default:
         Add(Event::Kind::Close, form, {}, "close request to the main window");
@@ -990,7 +990,7 @@ class Driver {
         return Fail("Score(" + Text(colour) + ") is " + Text(b.Score[at]) + " with " +
                     Text(pieces) + " pieces on the board");
       }
-      const QString label = main_window_->piece_count(colour)->text();
+      const QString label = main_window_->board_panel().piece_count(colour)->text();
       if (label != QString::number(pieces)) {
         return Fail("the count label of colour " + Text(colour) + " reads " + label.toStdString() +
                     " with " + Text(pieces) + " pieces on the board");
@@ -998,12 +998,12 @@ class Driver {
     }
     for (int x = 1; x <= 8; ++x) {
       for (int y = 1; y <= 8; ++y) {
-        const ImageControl* piece = main_window_->piece_image(PieceIndex(x, y));
+        const ImageControl* piece = main_window_->board_panel().piece_image(PieceIndex(x, y));
         const int cell = g[x][y];
         const bool full_size = piece->size() == QSize(32, 32);
         if (cell != 0) {
-          if (piece->isHidden() || piece->picture() != main_window_->piece_picture(cell) ||
-              !full_size) {
+          if (piece->isHidden() ||
+              piece->picture() != main_window_->board_panel().piece_picture(cell) || !full_size) {
             return Fail("the piece image of " + Square(x, y) + " does not show colour " +
                         Text(cell));
           }

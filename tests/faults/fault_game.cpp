@@ -208,12 +208,12 @@ bool GameRun::ChooseStory() {
 
 bool GameRun::ClickUntilMatch(int clicks) {
   if (main_window_ == nullptr) return false;
-  for (int i = 0; i < clicks && main_window_->story_screen()->isVisible(); ++i) {
-    QLabel* caption = main_window_->caption();
+  for (int i = 0; i < clicks && main_window_->story_panel().story_screen()->isVisible(); ++i) {
+    QLabel* caption = main_window_->story_panel().caption();
     SendMouse(caption, QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton, Qt::LeftButton);
     SendMouse(caption, QEvent::MouseButtonRelease, {10, 10}, Qt::LeftButton, Qt::NoButton);
   }
-  return !main_window_->story_screen()->isVisible();
+  return !main_window_->story_panel().story_screen()->isVisible();
 }
 
 int GameRun::PlayMoves(int moves) {
@@ -234,8 +234,9 @@ int GameRun::PlayMoves(int moves) {
     }
     if (square_x == 0) break;
     const QPoint centre(116 + 46 * (square_x - 1) + 23, 116 + 46 * (square_y - 1) + 23);
-    SendMouse(main_window_->board_image(), QEvent::MouseMove, centre, Qt::NoButton, Qt::NoButton);
-    QWidget* cursor = main_window_->cursor();
+    SendMouse(main_window_->board_panel().board_image(), QEvent::MouseMove, centre, Qt::NoButton,
+              Qt::NoButton);
+    QWidget* cursor = main_window_->board_panel().cursor();
     SendMouse(cursor, QEvent::MouseButtonPress, {20, 20}, Qt::LeftButton, Qt::LeftButton);
     SendMouse(cursor, QEvent::MouseButtonRelease, {20, 20}, Qt::LeftButton, Qt::NoButton);
     // The piece may be turned back by the reply; what counts is that the move happened.

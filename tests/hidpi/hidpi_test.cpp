@@ -169,7 +169,8 @@ class HiDpiMainWindow : public HiDpiTest {
   HiDpiMainWindow() { platform::Yield(); }
   void StartMatch() {
     desktop_.game.story().story_step = 8;
-    QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, InWindow(form_->caption()));
+    QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {},
+                      InWindow(form_->story_panel().caption()));
     desktop_.game.settings().WaitCount = 0;
     platform::Yield();
   }
@@ -183,28 +184,32 @@ class HiDpiMainWindow : public HiDpiTest {
 TEST_F(HiDpiMainWindow, StoryScreenIsTwiceTheSizeWithACrispPicture) {
   ExpectTwiceTheSize(form_, QSize(605, 605));
   // The first caption click shows the first story picture.
-  QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, InWindow(form_->caption()));
+  QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {},
+                    InWindow(form_->story_panel().caption()));
   platform::Yield();
-  ASSERT_EQ(form_->shown_story_picture(), StoryPicture::CastleNight);
+  ASSERT_EQ(form_->story_panel().shown_story_picture(), StoryPicture::CastleNight);
   const QImage grab = form_->grab().toImage();
-  ExpectCrisp(form_, grab, form_->story_screen(), "story_castle_night.svg",
+  ExpectCrisp(form_, grab, form_->story_panel().story_screen(), "story_castle_night.svg",
               NaturalSize("story_castle_night.svg"));
 }
 
 TEST_F(HiDpiMainWindow, MatchPicturesAreCrispAndClicksFindTheirSquares) {
   StartMatch();
-  ASSERT_FALSE(form_->story_screen()->isVisible());
+  ASSERT_FALSE(form_->story_panel().story_screen()->isVisible());
   const QImage grab = form_->grab().toImage();
   EXPECT_EQ(grab.size(), form_->size() * kRatio);
-  ExpectCrisp(form_, grab, form_->board_image(), "board.svg", form_->board_image()->size());
-  ExpectCrisp(form_, grab, form_->portrait(1), "portrait_hero.svg", form_->portrait(1)->size());
-  ExpectCrisp(form_, grab, form_->portrait(2), "portrait_captain.svg", form_->portrait(2)->size());
-  const ImageControl* hero_piece = form_->piece_image(PieceIndex(5, 4));
+  ExpectCrisp(form_, grab, form_->board_panel().board_image(), "board.svg",
+              form_->board_panel().board_image()->size());
+  ExpectCrisp(form_, grab, form_->board_panel().portrait(1), "portrait_hero.svg",
+              form_->board_panel().portrait(1)->size());
+  ExpectCrisp(form_, grab, form_->board_panel().portrait(2), "portrait_captain.svg",
+              form_->board_panel().portrait(2)->size());
+  const ImageControl* hero_piece = form_->board_panel().piece_image(PieceIndex(5, 4));
   ExpectCrisp(form_, grab, hero_piece, "piece_hero.svg", hero_piece->size());
 
   // Mouse input in logical pixels still lands on the square under it.
   const QPoint square =
-      InWindow(form_->board_image(), QPoint(116 + 46 * 2 + 23, 116 + 46 * 3 + 23));
+      InWindow(form_->board_panel().board_image(), QPoint(116 + 46 * 2 + 23, 116 + 46 * 3 + 23));
   QTest::mouseMove(form_->windowHandle(), square);
   QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, square);
   EXPECT_EQ(desktop_.game.board().Board(3, 4), kPlayer) << "the click on (3, 4) did not play there";
@@ -213,16 +218,16 @@ TEST_F(HiDpiMainWindow, MatchPicturesAreCrispAndClicksFindTheirSquares) {
 // The custom pointers: drawn at 2x from their SVGs, hot spot kept in picture pixels.
 TEST_F(HiDpiMainWindow, PointersAreDrawnAtTwiceTheResolution) {
   form_->screens().story.SetCaptionPointer(0);
-  const QCursor caption_1 = form_->caption()->cursor();
+  const QCursor caption_1 = form_->story_panel().caption()->cursor();
   form_->screens().story.SetCaptionPointer(1);
-  const QCursor caption_2 = form_->caption()->cursor();
+  const QCursor caption_2 = form_->story_panel().caption()->cursor();
   struct Pointer {
     QCursor cursor;
     const char* file;
     QPoint hot_spot;
   };
   const std::vector<Pointer> pointers = {
-      {form_->wait_command()->cursor(), "command_pointer.svg", {5, 1}},
+      {form_->command_row().wait_command()->cursor(), "command_pointer.svg", {5, 1}},
       {caption_1, "caption_pointer_1.svg", {16, 25}},
       {caption_2, "caption_pointer_2.svg", {16, 25}},
   };

@@ -129,8 +129,8 @@ class ControllerGameTest : public GameTest {
 
   // The square under the cursor, or (0, 0) while it is hidden.
   std::pair<int, int> CursorSquare() const {
-    if (!window_->cursor()->isVisibleTo(window_->client())) return {0, 0};
-    const QPoint at = window_->cursor()->pos();
+    if (!window_->board_panel().cursor()->isVisibleTo(window_->client())) return {0, 0};
+    const QPoint at = window_->board_panel().cursor()->pos();
     return {(at.x() - 117) / 46 + 1, (at.y() - 118) / 46 + 1};
   }
   // Walks the cursor to (x, y): with the D-pad, or with the stick.
@@ -156,7 +156,7 @@ class ControllerGameTest : public GameTest {
   int VisiblePieces(bool hints_only) const {
     int count = 0;
     for (int piece = 0; piece < 64; ++piece) {
-      const ImageControl* image = window_->piece_image(piece);
+      const ImageControl* image = window_->board_panel().piece_image(piece);
       count += image->isVisibleTo(window_->client()) &&
                (!hints_only || image->picture() == Picture("hint_disc.svg"));
     }

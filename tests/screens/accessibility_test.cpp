@@ -20,7 +20,7 @@ QAccessibleInterface* Of(QWidget* widget) {
 
 TEST_F(GameTest, TheBoardIsATableOfNamedSquaresWithTheCursorFocused) {
   RunStep(8);
-  QAccessibleInterface* board = Of(window_->board_image());
+  QAccessibleInterface* board = Of(window_->board_panel().board_image());
   ASSERT_NE(board, nullptr);
   EXPECT_EQ(board->role(), QAccessible::Table);
   QAccessibleTableInterface* table = board->tableInterface();
@@ -30,14 +30,15 @@ TEST_F(GameTest, TheBoardIsATableOfNamedSquaresWithTheCursorFocused) {
   EXPECT_EQ(table->cellAt(3, 4)->text(QAccessible::Name), QStringLiteral("E4 ぴかりん"));
   EXPECT_EQ(table->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("A1 空き"));
   EXPECT_EQ(board->focusChild(), nullptr) << "no cursor yet";
-  MoveMouse(window_->board_image(), SquareCentre(3, 4));
+  MoveMouse(window_->board_panel().board_image(), SquareCentre(3, 4));
   ASSERT_NE(board->focusChild(), nullptr);
   EXPECT_EQ(board->focusChild()->text(QAccessible::Name), QStringLiteral("C4 空き"));
   EXPECT_TRUE(board->focusChild()->state().focused);
   // The pieces and the cursor only draw what the cells say.
-  EXPECT_TRUE(
-      Of(const_cast<ImageControl*>(window_->piece_image(PieceIndex(4, 4))))->state().invisible);
-  EXPECT_TRUE(Of(window_->cursor())->state().invisible);
+  EXPECT_TRUE(Of(const_cast<ImageControl*>(window_->board_panel().piece_image(PieceIndex(4, 4))))
+                  ->state()
+                  .invisible);
+  EXPECT_TRUE(Of(window_->board_panel().cursor())->state().invisible);
 }
 
 // The words the main window gave its voice since `from`, in order.
@@ -90,13 +91,14 @@ TEST_F(GameTest, AScreenReaderHearsPassesTheResultAndTheStoryGoingOn) {
   RunStep(9);
   QApplication::processEvents();
   // The caption, then the new picture under it, in one breath.
-  EXPECT_EQ(SaidSince(*window_, from),
-            (QStringList{QStringLiteral("各地のカビ軍団を撃破したぴかりん！。") +
-                         Of(window_->story_screen())->text(QAccessible::Description)}));
+  EXPECT_EQ(
+      SaidSince(*window_, from),
+      (QStringList{QStringLiteral("各地のカビ軍団を撃破したぴかりん！。") +
+                   Of(window_->story_panel().story_screen())->text(QAccessible::Description)}));
   // The caption reads as one line, and the picture under it is described.
-  EXPECT_EQ(Of(window_->caption())->text(QAccessible::Name),
+  EXPECT_EQ(Of(window_->story_panel().caption())->text(QAccessible::Name),
             QStringLiteral("各地のカビ軍団を撃破したぴかりん！"));
-  EXPECT_TRUE(Of(window_->story_screen())
+  EXPECT_TRUE(Of(window_->story_panel().story_screen())
                   ->text(QAccessible::Description)
                   .contains(QStringLiteral("カビ男爵")));
 }
@@ -115,8 +117,8 @@ TEST_F(GameTest, ACaptionAndItsNewPictureAreSaidTogetherButALightningFlashIsNot)
   QApplication::processEvents();
   EXPECT_EQ(SaidSince(*window_, from),
             QStringList{QStringLiteral("赤いマントに身を包んだその彼の名は・・・。") +
-                        Of(window_->story_screen())->text(QAccessible::Description)});
-  EXPECT_TRUE(Of(window_->story_screen())
+                        Of(window_->story_panel().story_screen())->text(QAccessible::Description)});
+  EXPECT_TRUE(Of(window_->story_panel().story_screen())
                   ->text(QAccessible::Description)
                   .contains(QStringLiteral("マント")));
 }
@@ -124,20 +126,22 @@ TEST_F(GameTest, ACaptionAndItsNewPictureAreSaidTogetherButALightningFlashIsNot)
 TEST_F(GameTest, WhatTheStoryScreenCoversIsNotShowingToAScreenReader) {
   RunStep(4);
   ASSERT_FALSE(InMatch());
-  EXPECT_TRUE(Of(window_->board_image())->state().invisible);
-  EXPECT_TRUE(Of(window_->turn_line())->state().invisible);
-  EXPECT_TRUE(Of(window_->piece_count(1))->state().invisible);
-  EXPECT_TRUE(Of(window_->opponent_name())->state().invisible);
-  EXPECT_FALSE(Of(window_->caption())->state().invisible);
+  EXPECT_TRUE(Of(window_->board_panel().board_image())->state().invisible);
+  EXPECT_TRUE(Of(window_->board_panel().turn_line())->state().invisible);
+  EXPECT_TRUE(Of(window_->board_panel().piece_count(1))->state().invisible);
+  EXPECT_TRUE(Of(window_->board_panel().opponent_name())->state().invisible);
+  EXPECT_FALSE(Of(window_->story_panel().caption())->state().invisible);
   EXPECT_FALSE(Of(window_->quit_button())->state().invisible) << "it lies over the story screen";
   RunStep(8);
   ASSERT_TRUE(InMatch());
-  EXPECT_FALSE(Of(window_->board_image())->state().invisible);
-  EXPECT_FALSE(Of(window_->turn_line())->state().invisible);
-  EXPECT_FALSE(Of(window_->piece_count(2))->state().invisible);
-  EXPECT_TRUE(Of(const_cast<ImageControl*>(window_->pass_picture()))->state().invisible)
+  EXPECT_FALSE(Of(window_->board_panel().board_image())->state().invisible);
+  EXPECT_FALSE(Of(window_->board_panel().turn_line())->state().invisible);
+  EXPECT_FALSE(Of(window_->board_panel().piece_count(2))->state().invisible);
+  EXPECT_TRUE(
+      Of(const_cast<ImageControl*>(window_->board_panel().pass_picture()))->state().invisible)
       << "no pass now";
-  EXPECT_TRUE(Of(const_cast<ImageControl*>(window_->win_picture()))->state().invisible);
+  EXPECT_TRUE(
+      Of(const_cast<ImageControl*>(window_->board_panel().win_picture()))->state().invisible);
 }
 
 TEST_F(GameTest, WindowAndCommandsHaveNamesAndRoles) {
@@ -145,14 +149,17 @@ TEST_F(GameTest, WindowAndCommandsHaveNamesAndRoles) {
   EXPECT_EQ(Of(window_)->role(), QAccessible::Window);
   EXPECT_EQ(Of(window_)->text(QAccessible::Name), QStringLiteral("ぴかりん大冒険"));
   for (QLabel* command :
-       {window_->wait_command(), window_->help_command(), window_->quit_command()}) {
+       {window_->command_row().wait_command(), window_->command_row().help_command(),
+        window_->command_row().quit_command()}) {
     EXPECT_EQ(Of(command)->role(), QAccessible::Button);
     EXPECT_EQ(Of(command)->text(QAccessible::Name), command->text());
   }
   EXPECT_EQ(Of(window_->quit_button())->text(QAccessible::Name), QStringLiteral("終了"));
-  EXPECT_EQ(Of(const_cast<ImageControl*>(window_->portrait(2)))->text(QAccessible::Name),
-            QStringLiteral("カビ隊長の顔"));
-  EXPECT_TRUE(Of(window_->stage_dot())->state().invisible) << "the hidden feature stays hidden";
+  EXPECT_EQ(
+      Of(const_cast<ImageControl*>(window_->board_panel().portrait(2)))->text(QAccessible::Name),
+      QStringLiteral("カビ隊長の顔"));
+  EXPECT_TRUE(Of(window_->story_panel().stage_dot())->state().invisible)
+      << "the hidden feature stays hidden";
 }
 
 // Orca 48 reads an alert as its name and then only the labels in it of three words or more,
@@ -215,7 +222,8 @@ TEST_F(GameTest, TheHintKeyIsKeptFromAScreenReadersBridge) {
   QApplication::processEvents();
   bridge.seen.clear();
   QTest::keyPress(window_, Qt::Key_H);
-  EXPECT_TRUE(window_->piece_image(PieceIndex(3, 4))->isVisible()) << "the hint shows C4";
+  EXPECT_TRUE(window_->board_panel().piece_image(PieceIndex(3, 4))->isVisible())
+      << "the hint shows C4";
   QTest::keyRelease(window_, Qt::Key_H);
   QTest::keyClick(window_, Qt::Key_Left);
   qApp->removeEventFilter(&bridge);

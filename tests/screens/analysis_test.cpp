@@ -12,7 +12,7 @@ class AnalysisTest : public GameTest {
     settings().WaitCount = 0;
     sounds_.Clear();
   }
-  void ClickRightsNotice() { Click(window_->rights_notice(), {3, 3}); }
+  void ClickRightsNotice() { Click(window_->command_row().rights_notice(), {3, 3}); }
   QString Shown() const {
     return window_->evaluation_window() != nullptr ? window_->evaluation_window()->text()
                                                    : QString();
@@ -21,18 +21,18 @@ class AnalysisTest : public GameTest {
 };
 
 TEST_F(AnalysisTest, SwitchingOnBeforeAnySearchShowsAnEmptyWindowAndTheButton) {
-  EXPECT_FALSE(window_->best_move_button()->isVisible());
+  EXPECT_FALSE(window_->command_row().best_move_button()->isVisible());
   ClickRightsNotice();
   ASSERT_NE(window_->evaluation_window(), nullptr);
   EXPECT_TRUE(window_->evaluation_window()->isVisible());
   EXPECT_EQ(window_->evaluation_window()->windowTitle(), QStringLiteral("評価"));
   EXPECT_EQ(Shown(), QString());
-  EXPECT_TRUE(window_->best_move_button()->isVisible());
+  EXPECT_TRUE(window_->command_row().best_move_button()->isVisible());
   EXPECT_TRUE(window_->analysis_shown());
 
   ClickRightsNotice();
   EXPECT_EQ(window_->evaluation_window(), nullptr);
-  EXPECT_FALSE(window_->best_move_button()->isVisible());
+  EXPECT_FALSE(window_->command_row().best_move_button()->isVisible());
   EXPECT_FALSE(window_->analysis_shown());
 }
 
@@ -72,22 +72,22 @@ TEST_F(AnalysisTest, BlocksCollectUnseenAndShowNewestFirst) {
 TEST_F(AnalysisTest, BestMoveRatesThePlayersMovesAndChangesNothingElse) {
   ClickRightsNotice();
   const std::string before = PositionText(game_->board().Board);
-  const QString score1 = window_->piece_count(1)->text();
-  window_->best_move_button()->click();
+  const QString score1 = window_->board_panel().piece_count(1)->text();
+  window_->command_row().best_move_button()->click();
   EXPECT_EQ(Shown(),
             QStringLiteral("\n---------------\n(6,5) 値4\n(3,4) 値4\n(4,3) 値4\n(5,6) 値4\n"));
   EXPECT_EQ(PositionText(game_->board().Board), before);
-  EXPECT_EQ(window_->piece_count(1)->text(), score1);
+  EXPECT_EQ(window_->board_panel().piece_count(1)->text(), score1);
   EXPECT_EQ(game_->board().Turn, 1);
   EXPECT_FALSE(game_->board().Busy);
   EXPECT_TRUE(sounds_.entries().empty());
   int visible = 0;
   for (int piece = 0; piece < 64; ++piece)
-    visible += window_->piece_image(piece)->isVisibleTo(window_->client());
+    visible += window_->board_panel().piece_image(piece)->isVisibleTo(window_->client());
   EXPECT_EQ(visible, 4);
 
   // The same position twice gives the same block twice.
-  window_->best_move_button()->click();
+  window_->command_row().best_move_button()->click();
   const QString twice = Shown();
   EXPECT_EQ(twice.left(twice.size() / 2), twice.mid(twice.size() / 2));
 
@@ -100,14 +100,14 @@ TEST_F(AnalysisTest, BestMoveWithNoLegalMoveWritesOnlyTheSeparator) {
   SetPosition({"22222222", "22222222", "22222222", "22222222", "22222222", "22222222", "22222222",
                "2222222."});
   ClickRightsNotice();
-  window_->best_move_button()->click();
+  window_->command_row().best_move_button()->click();
   EXPECT_EQ(Shown(), QStringLiteral("\n---------------\n"));
 }
 
 TEST_F(AnalysisTest, BestMoveIsIgnoredWhileATurnRuns) {
   ClickRightsNotice();
   game_->board().Busy = true;
-  window_->best_move_button()->click();
+  window_->command_row().best_move_button()->click();
   EXPECT_EQ(Shown(), QString());
   game_->board().Busy = false;
 }
@@ -116,16 +116,16 @@ TEST_F(AnalysisTest, BestMoveIsIgnoredWhileATurnRuns) {
 // switches off, and only the one after opens the window again.
 TEST_F(AnalysisTest, CloseBoxUnloadsButLeavesTheSwitch) {
   ClickRightsNotice();
-  window_->best_move_button()->click();
+  window_->command_row().best_move_button()->click();
   window_->evaluation_window()->close();
   EXPECT_EQ(window_->evaluation_window(), nullptr);
   EXPECT_TRUE(window_->analysis_shown());
-  EXPECT_TRUE(window_->best_move_button()->isVisible());
+  EXPECT_TRUE(window_->command_row().best_move_button()->isVisible());
   EXPECT_TRUE(game_->evaluation().text().empty()) << "the text was discarded";
 
   ClickRightsNotice();
   EXPECT_EQ(window_->evaluation_window(), nullptr);
-  EXPECT_FALSE(window_->best_move_button()->isVisible());
+  EXPECT_FALSE(window_->command_row().best_move_button()->isVisible());
   ClickRightsNotice();
   ASSERT_NE(window_->evaluation_window(), nullptr);
   EXPECT_TRUE(window_->evaluation_window()->isVisible());

@@ -81,14 +81,14 @@ INSTANTIATE_TEST_SUITE_P(
 // story is broken, no line starts with a mark that must follow the character before it, and no
 // caption ends in a line of one or two characters.
 TEST_F(GameTest, StoryCaptionsBreakBetweenPhrasesWithinTheCaptionBox) {
-  const QFontMetrics metrics = window_->caption()->fontMetrics();
-  const int width = window_->caption()->width();
+  const QFontMetrics metrics = window_->story_panel().caption()->fontMetrics();
+  const int width = window_->story_panel().caption()->width();
   for (int step = 0; step <= Story::kLastStep; ++step) {
     const std::string_view text = StepCaption(step);
     if (text.empty()) continue;
     const QString caption = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     window_->screens().story.SetCaption(text);
-    const QString broken = window_->caption()->text();
+    const QString broken = window_->story_panel().caption()->text();
     SCOPED_TRACE("step " + std::to_string(step) + ": " + broken.toStdString());
     ASSERT_EQ(QString(broken).remove('\n'), caption);
     const QStringList lines = broken.split('\n');

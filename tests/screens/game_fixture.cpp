@@ -54,12 +54,12 @@ GameTest::~GameTest() {
 }
 
 void GameTest::ClickSquare(int x, int y, Qt::MouseButton button) {
-  MoveMouse(window_->board_image(), SquareCentre(x, y));
-  Click(window_->cursor(), {20, 20}, button);
+  MoveMouse(window_->board_panel().board_image(), SquareCentre(x, y));
+  Click(window_->board_panel().cursor(), {20, 20}, button);
 }
 
 void GameTest::ClickCaption() {
-  Click(window_->caption(), {10, 10});
+  Click(window_->story_panel().caption(), {10, 10});
 }
 
 void GameTest::RunStep(int n) {
@@ -91,7 +91,7 @@ void GameTest::SetPosition(const std::vector<std::string_view>& rows) {
 }
 
 bool GameTest::InMatch() const {
-  return !window_->story_screen()->isVisible();
+  return !window_->story_panel().story_screen()->isVisible();
 }
 
 }  // namespace pikarin

@@ -19,8 +19,8 @@ class KeyboardTest : public GameTest {
   }
   // The square under the cursor, or (0, 0) while it is hidden.
   std::pair<int, int> CursorSquare() const {
-    if (!window_->cursor()->isVisibleTo(window_->client())) return {0, 0};
-    const QPoint at = window_->cursor()->pos();
+    if (!window_->board_panel().cursor()->isVisibleTo(window_->client())) return {0, 0};
+    const QPoint at = window_->board_panel().cursor()->pos();
     return {(at.x() - 117) / 46 + 1, (at.y() - 118) / 46 + 1};
   }
   // Walks the cursor to (x, y) with the arrow keys.
@@ -63,7 +63,7 @@ TEST_F(KeyboardTest, TheStoryAndAWholeMatchByKeysOnly) {
   EXPECT_EQ(game_->story().story_step, 10);
   Key(Qt::Key_Right);
   EXPECT_EQ(game_->story().story_step, 11);
-  EXPECT_EQ(window_->shown_story_picture(), StoryPicture::BaronLooming);
+  EXPECT_EQ(window_->story_panel().shown_story_picture(), StoryPicture::BaronLooming);
 }
 
 TEST_F(KeyboardTest, ArrowsMoveTheCursorFromWhereItWasOrTheCentre) {
@@ -80,8 +80,8 @@ TEST_F(KeyboardTest, ArrowsMoveTheCursorFromWhereItWasOrTheCentre) {
   Key(Qt::Key_Up);
   EXPECT_EQ(CursorSquare(), std::pair(1, 1)) << "the cursor stays on the board";
   // The mouse leaves the board: the next arrow shows the cursor where it was.
-  MoveMouse(window_->board_image(), SquareCentre(6, 2));
-  MoveMouse(window_->board_image(), {5, 5});
+  MoveMouse(window_->board_panel().board_image(), SquareCentre(6, 2));
+  MoveMouse(window_->board_panel().board_image(), {5, 5});
   EXPECT_EQ(CursorSquare(), std::pair(0, 0));
   Key(Qt::Key_Down);
   EXPECT_EQ(CursorSquare(), std::pair(6, 2));
@@ -112,14 +112,14 @@ TEST_F(KeyboardTest, HoldingHShowsTheHint) {
   QApplication::sendEvent(window_, &repeat);
   int hints = 0;
   for (int piece = 0; piece < 64; ++piece) {
-    hints += window_->piece_image(piece)->isVisibleTo(window_->client()) &&
-             window_->piece_image(piece)->picture() == Picture("hint_disc.svg");
+    hints += window_->board_panel().piece_image(piece)->isVisibleTo(window_->client()) &&
+             window_->board_panel().piece_image(piece)->picture() == Picture("hint_disc.svg");
   }
   EXPECT_EQ(hints, 4);
   QTest::keyRelease(window_, Qt::Key_H);
   int visible = 0;
   for (int piece = 0; piece < 64; ++piece) {
-    visible += window_->piece_image(piece)->isVisibleTo(window_->client());
+    visible += window_->board_panel().piece_image(piece)->isVisibleTo(window_->client());
   }
   EXPECT_EQ(visible, 4) << "only the four pieces";
 }

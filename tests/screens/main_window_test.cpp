@@ -15,9 +15,9 @@ namespace {
 
 TEST_F(GameTest, LoadShowsThePrologueOverTheOpeningPosition) {
   EXPECT_EQ(window_->size(), QSize(605, 605));
-  EXPECT_TRUE(window_->story_screen()->isVisible());
-  EXPECT_EQ(window_->shown_story_picture(), StoryPicture::CastleNight);
-  EXPECT_EQ(window_->caption()->text(), QStringLiteral("ぷろろーぐ"));
+  EXPECT_TRUE(window_->story_panel().story_screen()->isVisible());
+  EXPECT_EQ(window_->story_panel().shown_story_picture(), StoryPicture::CastleNight);
+  EXPECT_EQ(window_->story_panel().caption()->text(), QStringLiteral("ぷろろーぐ"));
   EXPECT_EQ(game_->story().story_step, 0);
   EXPECT_EQ(settings().WaitCount, 100000);
   EXPECT_EQ(settings().Stage, 0);
@@ -25,17 +25,17 @@ TEST_F(GameTest, LoadShowsThePrologueOverTheOpeningPosition) {
             "........\n........\n........\n...21...\n...12...\n........\n........\n........\n");
   int visible = 0;
   for (int piece = 0; piece < 64; ++piece)
-    visible += window_->piece_image(piece)->isVisibleTo(window_->client());
+    visible += window_->board_panel().piece_image(piece)->isVisibleTo(window_->client());
   EXPECT_EQ(visible, 4);
-  EXPECT_EQ(window_->piece_image(28)->picture(), Picture("piece_hero.svg"));
-  EXPECT_EQ(window_->piece_count(1)->text(), QStringLiteral("2"));
-  EXPECT_EQ(window_->piece_count(2)->text(), QStringLiteral("2"));
-  EXPECT_EQ(window_->opponent_name()->text(), QString()) << "no opponent yet";
+  EXPECT_EQ(window_->board_panel().piece_image(28)->picture(), Picture("piece_hero.svg"));
+  EXPECT_EQ(window_->board_panel().piece_count(1)->text(), QStringLiteral("2"));
+  EXPECT_EQ(window_->board_panel().piece_count(2)->text(), QStringLiteral("2"));
+  EXPECT_EQ(window_->board_panel().opponent_name()->text(), QString()) << "no opponent yet";
   EXPECT_EQ(sounds_.entries(), (std::vector<std::string>{"music:load:spain.mid"}))
       << "the match music is loaded, not played";
   // Only the quit button lies above the story screen.
   EXPECT_EQ(window_->client()->childAt(580, 12), window_->quit_button());
-  EXPECT_EQ(window_->client()->childAt(300, 300), window_->story_screen());
+  EXPECT_EQ(window_->client()->childAt(300, 300), window_->story_panel().story_screen());
 }
 
 // Pieces sit on their uneven grid; the fifth column starts higher up than the fifth row.
@@ -44,7 +44,7 @@ TEST_F(GameTest, PieceImagesSitOnTheirGrid) {
   const int top[] = {128, 168, 216, 264, 312, 352, 400, 448};
   for (int y = 1; y <= 8; ++y) {
     for (int x = 1; x <= 8; ++x) {
-      EXPECT_EQ(window_->piece_image(PieceIndex(x, y))->geometry(),
+      EXPECT_EQ(window_->board_panel().piece_image(PieceIndex(x, y))->geometry(),
                 QRect(left[x - 1], top[y - 1], 32, 32))
           << x << "," << y;
     }
@@ -59,7 +59,7 @@ TEST_F(GameTest, QuitConfirmationAsksAndNoKeepsEverything) {
   boxes_.Add(platform::MessageAnswer::No);
   boxes_.Add(platform::MessageAnswer::No);
   window_->quit_button()->click();
-  Click(window_->quit_command());
+  Click(window_->command_row().quit_command());
   window_->close();  // a close request from the desktop
   ASSERT_EQ(boxes_.Requests().size(), 3u);
   for (const auto& request : boxes_.Requests()) {
@@ -92,7 +92,7 @@ TEST_F(GameTest, CommandsOpenTheirWindowsModally) {
     stage_select->step_field()->setText(QStringLiteral("23"));
     stage_select->ok_button()->click();
   });
-  Click(window_->stage_dot(), {2, 2});
+  Click(window_->story_panel().stage_dot(), {2, 2});
   EXPECT_EQ(game_->story().story_step, 23);
   ClickCaption();
   EXPECT_TRUE(InMatch());
@@ -103,7 +103,7 @@ TEST_F(GameTest, CommandsOpenTheirWindowsModally) {
     ASSERT_NE(wait_window, nullptr);
     Click(wait_window->fast_label(), {5, 5});
   });
-  Click(window_->wait_command(), {5, 5});
+  Click(window_->command_row().wait_command(), {5, 5});
   EXPECT_EQ(settings().WaitCount, 0);
 
   AnswerNextModal([](QWidget* modal) {
@@ -111,7 +111,7 @@ TEST_F(GameTest, CommandsOpenTheirWindowsModally) {
     ASSERT_NE(about_window, nullptr);
     about_window->close_button()->click();
   });
-  Click(window_->help_command(), {5, 5});
+  Click(window_->command_row().help_command(), {5, 5});
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_EQ(program_ends_, 0);
 }
@@ -139,16 +139,16 @@ TEST_F(GameTest, WindowBackgroundContinuesTheBoardPictureAtItsEdges) {
 TEST_F(GameTest, OnlyTheCaptionBoxAdvancesTheStory) {
   RunStep(1);
   const QRect box(24, 496, 545, 81);
-  EXPECT_EQ(window_->caption()->geometry(), box);
+  EXPECT_EQ(window_->story_panel().caption()->geometry(), box);
   for (const QPoint at : {QPoint(300, 590), QPoint(10, 540), QPoint(300, 400)}) {
     QWidget* under = window_->client()->childAt(at);
     ASSERT_NE(under, nullptr);
-    EXPECT_NE(under, window_->caption()) << at.x() << "," << at.y();
+    EXPECT_NE(under, window_->story_panel().caption()) << at.x() << "," << at.y();
     Click(under, under->mapFrom(window_->client(), at));
   }
   EXPECT_EQ(game_->story().story_step, 2);
   QWidget* under = window_->client()->childAt(box.bottomLeft() + QPoint(1, 0));
-  EXPECT_EQ(under, window_->caption());
+  EXPECT_EQ(under, window_->story_panel().caption());
 }
 
 // The hero's name is sized to its text from its place on the yellow plate.
@@ -166,21 +166,21 @@ TEST_F(GameTest, HeroNameLabelFitsItsText) {
 
 TEST_F(GameTest, CaptionPointerBobsOnTheTimer) {
   EXPECT_EQ(game_->story().pointer_phase, 0);
-  EXPECT_NE(window_->caption()->cursor().shape(), Qt::BitmapCursor);
+  EXPECT_NE(window_->story_panel().caption()->cursor().shape(), Qt::BitmapCursor);
   for (int waited = 0; waited < 3000 && game_->story().pointer_phase == 0; waited += 10) {
     QTest::qWait(10);
   }
   EXPECT_EQ(game_->story().pointer_phase, 1);
-  EXPECT_EQ(window_->caption()->cursor().shape(), Qt::BitmapCursor);
+  EXPECT_EQ(window_->story_panel().caption()->cursor().shape(), Qt::BitmapCursor);
 }
 
 // Both pointer pictures point from the bar: against the mouse the triangle moves, the bar
 // stays.
 TEST_F(GameTest, CaptionPointerTriangleBobsAgainstAFixedHotSpot) {
   window_->screens().story.SetCaptionPointer(0);
-  const QCursor down = window_->caption()->cursor();
+  const QCursor down = window_->story_panel().caption()->cursor();
   window_->screens().story.SetCaptionPointer(1);
-  const QCursor up = window_->caption()->cursor();
+  const QCursor up = window_->story_panel().caption()->cursor();
   EXPECT_EQ(down.hotSpot(), up.hotSpot());
   EXPECT_EQ(down.hotSpot(), QPoint(16, 25));
   EXPECT_NE(down.pixmap().toImage(), up.pixmap().toImage());

@@ -19,7 +19,7 @@ class MatchTest : public GameTest {
     clock_.Clear();
   }
   std::string Position() const { return PositionText(game_->board().Board); }
-  QString TurnLine() const { return window_->turn_line()->text(); }
+  QString TurnLine() const { return window_->board_panel().turn_line()->text(); }
 };
 
 TEST_F(MatchTest, IllegalClicksChangeNothing) {
@@ -27,11 +27,11 @@ TEST_F(MatchTest, IllegalClicksChangeNothing) {
   ClickSquare(4, 4);  // occupied
   ClickSquare(1, 1);  // empty, turns nothing
   EXPECT_EQ(Position(), before);
-  EXPECT_EQ(window_->piece_count(1)->text(), QStringLiteral("2"));
+  EXPECT_EQ(window_->board_panel().piece_count(1)->text(), QStringLiteral("2"));
   EXPECT_FALSE(game_->board().Busy);
   EXPECT_TRUE(sounds_.entries().empty());
   EXPECT_EQ(TurnLine(), QStringLiteral("ぴかりん思考中・・・"));
-  EXPECT_EQ(window_->turn_picture()->picture(), Picture("piece_hero.svg"));
+  EXPECT_EQ(window_->board_panel().turn_picture()->picture(), Picture("piece_hero.svg"));
 }
 
 TEST_F(MatchTest, LegalClickPlaysTheMoveAndTheReplyAfterTheWait) {
@@ -43,8 +43,8 @@ TEST_F(MatchTest, LegalClickPlaysTheMoveAndTheReplyAfterTheWait) {
   EXPECT_EQ(sounds_.With("wave:"), (std::vector<std::string>{"wave:tou.wav", "wave:sd(2).dat"}));
   EXPECT_EQ(clock_.waits, (std::vector<std::int32_t>{7})) << "one wait, of the setting";
   EXPECT_EQ(clock_.frames, 4 * 48) << "two placed and two turned pieces";
-  EXPECT_EQ(window_->piece_count(1)->text(), QStringLiteral("3"));
-  EXPECT_EQ(window_->piece_count(2)->text(), QStringLiteral("3"));
+  EXPECT_EQ(window_->board_panel().piece_count(1)->text(), QStringLiteral("3"));
+  EXPECT_EQ(window_->board_panel().piece_count(2)->text(), QStringLiteral("3"));
   EXPECT_EQ(game_->board().Turn, 1);
   EXPECT_FALSE(game_->board().Busy);
   EXPECT_EQ(TurnLine(), QStringLiteral("ぴかりん思考中・・・"));
@@ -57,8 +57,9 @@ TEST_F(MatchTest, ThinkingLineNamesTheOpponentDuringTheWait) {
   QTimer watch;
   watch.setInterval(0);
   QObject::connect(&watch, &QTimer::timeout, [&] {
-    const QString line = window_->turn_line()->text() + " / " +
-                         QString::fromStdString(window_->turn_picture()->picture().file());
+    const QString line =
+        window_->board_panel().turn_line()->text() + " / " +
+        QString::fromStdString(window_->board_panel().turn_picture()->picture().file());
     if (lines.empty() || lines.back() != line) lines.push_back(line);
   });
   watch.start();
@@ -68,7 +69,7 @@ TEST_F(MatchTest, ThinkingLineNamesTheOpponentDuringTheWait) {
                       QStringLiteral("カビ隊長思考中・・・ / piece_captain.svg")),
             lines.end());
   EXPECT_EQ(TurnLine(), QStringLiteral("ぴかりん思考中・・・"));
-  EXPECT_EQ(window_->turn_picture()->picture(), Picture("piece_hero.svg"));
+  EXPECT_EQ(window_->board_panel().turn_picture()->picture(), Picture("piece_hero.svg"));
 }
 
 // The computer has no move after the player's: pass notice, no thinking, the player again.
@@ -80,8 +81,8 @@ TEST_F(MatchTest, ComputerPassesAndThePlayerMovesAgain) {
   EXPECT_EQ(sounds_.With("wave:"), (std::vector<std::string>{"wave:tou.wav", "wave:pass1.wav"}));
   EXPECT_EQ(clock_.sleeps, (std::vector<std::int32_t>{500, 1000}));
   EXPECT_TRUE(clock_.waits.empty()) << "no thinking after a pass";
-  EXPECT_FALSE(window_->pass_picture()->isVisible());
-  EXPECT_EQ(window_->pass_picture()->pos(), QPoint(200, 256));
+  EXPECT_FALSE(window_->board_panel().pass_picture()->isVisible());
+  EXPECT_EQ(window_->board_panel().pass_picture()->pos(), QPoint(200, 256));
   EXPECT_EQ(game_->board().Turn, 1);
   EXPECT_EQ(TurnLine(), QStringLiteral("ぴかりん思考中・・・"));
   EXPECT_TRUE(InMatch());
@@ -119,15 +120,15 @@ TEST_P(MatchEnd, WonOrDrawnMatchReturnsToTheStory) {
   EXPECT_EQ(program_ends_, 0);
   EXPECT_EQ(clock_.sleeps, (std::vector<std::int32_t>{2000, 2000}));
   EXPECT_EQ(sounds_.With("music:"), (std::vector<std::string>{"music:stop"}));
-  EXPECT_EQ(window_->win_picture()->pos(), QPoint(150, 150));
-  EXPECT_FALSE(window_->win_picture()->isVisible());
+  EXPECT_EQ(window_->board_panel().win_picture()->pos(), QPoint(150, 150));
+  EXPECT_FALSE(window_->board_panel().win_picture()->isVisible());
   EXPECT_FALSE(InMatch());
   EXPECT_EQ(game_->story().story_step, 10) << "step 9 ran, exactly once";
-  EXPECT_EQ(window_->caption()->text().remove(QLatin1Char('\n')),
+  EXPECT_EQ(window_->story_panel().caption()->text().remove(QLatin1Char('\n')),
             QStringLiteral("各地のカビ軍団を撃破したぴかりん！"));
   EXPECT_EQ(Position(),
             "........\n........\n........\n...21...\n...12...\n........\n........\n........\n");
-  EXPECT_EQ(window_->piece_count(1)->text(), QStringLiteral("2"));
+  EXPECT_EQ(window_->board_panel().piece_count(1)->text(), QStringLiteral("2"));
   EXPECT_TRUE(game_->board().MatchOver);
   EXPECT_FALSE(game_->board().Busy);
 }
@@ -165,40 +166,40 @@ TEST_F(MatchTest, CursorFollowsTheMouseFromSquareToSquare) {
   // 1740 twips = 116 pixels begins column 1; 116 + 8 * 46 = 484 begins column 9.
   for (const TrackCase& c : {TrackCase{115, 0}, TrackCase{116, 1}, TrackCase{161, 1},
                              TrackCase{162, 2}, TrackCase{483, 8}, TrackCase{484, 9}}) {
-    MoveMouse(window_->board_image(), {c.pixel, 300});
+    MoveMouse(window_->board_panel().board_image(), {c.pixel, 300});
     const bool on = c.square >= 1 && c.square <= 8;
     const std::optional<Square> cursor = game_->match().Cursor();
     EXPECT_EQ(cursor.has_value(), on) << c.pixel;
     if (on && cursor) {
       EXPECT_EQ(cursor->x, c.square) << c.pixel;
     }
-    EXPECT_EQ(window_->cursor()->isVisibleTo(window_->client()), on) << c.pixel;
+    EXPECT_EQ(window_->board_panel().cursor()->isVisibleTo(window_->client()), on) << c.pixel;
   }
-  MoveMouse(window_->board_image(), SquareCentre(3, 5));
-  EXPECT_EQ(window_->cursor()->geometry(), QRect(117 + 46 * 2, 118 + 46 * 4, 45, 45));
+  MoveMouse(window_->board_panel().board_image(), SquareCentre(3, 5));
+  EXPECT_EQ(window_->board_panel().cursor()->geometry(), QRect(117 + 46 * 2, 118 + 46 * 4, 45, 45));
   // While a turn runs the cursor stays where it is.
   game_->board().Busy = true;
-  MoveMouse(window_->board_image(), SquareCentre(6, 6));
+  MoveMouse(window_->board_panel().board_image(), SquareCentre(6, 6));
   EXPECT_EQ(game_->match().Cursor(), (Square{3, 5}));
   game_->board().Busy = false;
 }
 
 TEST_F(MatchTest, HintShowsTheLegalSquaresWhileTheRightButtonIsHeld) {
-  MoveMouse(window_->board_image(), SquareCentre(3, 4));
-  Press(window_->cursor(), {20, 20}, Qt::RightButton);
+  MoveMouse(window_->board_panel().board_image(), SquareCentre(3, 4));
+  Press(window_->board_panel().cursor(), {20, 20}, Qt::RightButton);
   std::vector<int> shown;
   for (int piece = 0; piece < 64; ++piece) {
-    if (window_->piece_image(piece)->isVisibleTo(window_->client()) &&
-        window_->piece_image(piece)->picture() == Picture("hint_disc.svg")) {
+    if (window_->board_panel().piece_image(piece)->isVisibleTo(window_->client()) &&
+        window_->board_panel().piece_image(piece)->picture() == Picture("hint_disc.svg")) {
       shown.push_back(piece);
     }
   }
   EXPECT_EQ(shown, (std::vector<int>{PieceIndex(4, 3), PieceIndex(3, 4), PieceIndex(6, 5),
                                      PieceIndex(5, 6)}));
-  Release(window_->cursor(), {20, 20}, Qt::RightButton);
+  Release(window_->board_panel().cursor(), {20, 20}, Qt::RightButton);
   int visible = 0;
   for (int piece = 0; piece < 64; ++piece)
-    visible += window_->piece_image(piece)->isVisibleTo(window_->client());
+    visible += window_->board_panel().piece_image(piece)->isVisibleTo(window_->client());
   EXPECT_EQ(visible, 4);
   EXPECT_EQ(Position(),
             "........\n........\n........\n...21...\n...12...\n........\n........\n........\n");
@@ -207,15 +208,16 @@ TEST_F(MatchTest, HintShowsTheLegalSquaresWhileTheRightButtonIsHeld) {
 // The button comes up after moves were played, on squares the hint showed as empty: pieces
 // stay on screen.
 TEST_F(MatchTest, ReleasingTheHintNeverHidesAPiece) {
-  MoveMouse(window_->board_image(), SquareCentre(3, 4));
-  Press(window_->cursor(), {20, 20}, Qt::RightButton);
+  MoveMouse(window_->board_panel().board_image(), SquareCentre(3, 4));
+  Press(window_->board_panel().cursor(), {20, 20}, Qt::RightButton);
   ClickSquare(3, 4);
   ASSERT_EQ(game_->board().Board(5, 3), 2) << "the reply took a square the hint showed";
-  Release(window_->cursor(), {20, 20}, Qt::RightButton);
+  Release(window_->board_panel().cursor(), {20, 20}, Qt::RightButton);
   for (int x = 1; x <= 8; ++x) {
     for (int y = 1; y <= 8; ++y) {
       if (game_->board().Board(x, y) == kEmpty) continue;
-      EXPECT_TRUE(window_->piece_image(PieceIndex(x, y))->isVisibleTo(window_->client()))
+      EXPECT_TRUE(
+          window_->board_panel().piece_image(PieceIndex(x, y))->isVisibleTo(window_->client()))
           << x << "," << y;
     }
   }
@@ -223,15 +225,16 @@ TEST_F(MatchTest, ReleasingTheHintNeverHidesAPiece) {
 
 // The side to move changes while the button is held: every disc still goes when it comes up.
 TEST_F(MatchTest, ReleasingTheHintHidesEveryDisc) {
-  MoveMouse(window_->board_image(), SquareCentre(3, 4));
-  Press(window_->cursor(), {20, 20}, Qt::RightButton);
+  MoveMouse(window_->board_panel().board_image(), SquareCentre(3, 4));
+  Press(window_->board_panel().cursor(), {20, 20}, Qt::RightButton);
   game_->board().Turn = 2;
-  Release(window_->cursor(), {20, 20}, Qt::RightButton);
+  Release(window_->board_panel().cursor(), {20, 20}, Qt::RightButton);
   game_->board().Turn = 1;
   for (int x = 1; x <= 8; ++x) {
     for (int y = 1; y <= 8; ++y) {
-      EXPECT_EQ(window_->piece_image(PieceIndex(x, y))->isVisibleTo(window_->client()),
-                game_->board().Board(x, y) != kEmpty)
+      EXPECT_EQ(
+          window_->board_panel().piece_image(PieceIndex(x, y))->isVisibleTo(window_->client()),
+          game_->board().Board(x, y) != kEmpty)
           << x << "," << y;
     }
   }
@@ -256,17 +259,17 @@ TEST_F(MatchTest, TheWaitUnderWayKeepsItsLength) {
 
 // Clicks that arrive while the move is being animated are not new moves.
 TEST_F(MatchTest, ClicksDuringATurnArePassedOver) {
-  MoveMouse(window_->board_image(), SquareCentre(3, 4));
+  MoveMouse(window_->board_panel().board_image(), SquareCentre(3, 4));
   for (int extra = 0; extra < 3; ++extra) {
     QApplication::postEvent(
-        window_->cursor(),
+        window_->board_panel().cursor(),
         new QMouseEvent(QEvent::MouseButtonPress, QPointF(20, 20), QPointF(20, 20), Qt::LeftButton,
                         Qt::LeftButton, Qt::NoModifier));
   }
   ClickSquare(3, 4);
   EXPECT_EQ(sounds_.With("wave:"), (std::vector<std::string>{"wave:tou.wav", "wave:sd(2).dat"}));
-  EXPECT_EQ(window_->piece_count(1)->text(), QStringLiteral("3"));
-  EXPECT_EQ(window_->piece_count(2)->text(), QStringLiteral("3"));
+  EXPECT_EQ(window_->board_panel().piece_count(1)->text(), QStringLiteral("3"));
+  EXPECT_EQ(window_->board_panel().piece_count(2)->text(), QStringLiteral("3"));
 }
 
 // The whole first match by clicks, the hero playing the final opponent's choice each turn,
@@ -283,7 +286,7 @@ TEST_F(MatchTest, AWholeMatchByClicksLeadsToTheNextStep) {
   EXPECT_FALSE(InMatch());
   EXPECT_EQ(program_ends_, 0) << "the hero lost";
   EXPECT_EQ(game_->story().story_step, 10);
-  EXPECT_EQ(window_->shown_story_picture(), StoryPicture::HeroBeatenMoulds);
+  EXPECT_EQ(window_->story_panel().shown_story_picture(), StoryPicture::HeroBeatenMoulds);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ void RunLastStoryStep() {
   platform::ScopedAssetDir assets(PIKARIN_ASSET_DIR);
   EndingGame desktop;
   desktop.game().story().story_step = 36;
-  Click(desktop.window().caption(), {10, 10});
+  Click(desktop.window().story_panel().caption(), {10, 10});
   StillRunning();
 }
 
@@ -52,14 +52,14 @@ void LoseAMatch() {
   platform::ScopedAssetDir assets(PIKARIN_ASSET_DIR);
   EndingGame desktop;
   desktop.game().story().story_step = 8;
-  Click(desktop.window().caption(), {10, 10});
+  Click(desktop.window().story_panel().caption(), {10, 10});
   desktop.game().settings().WaitCount = 0;
   BoardModel& board = desktop.game().board();
   board.Board = PositionFromRows({".21.....", "1.....2.", "........", "22......", "........",
                                   ".1.2.2.2", "2...2...", "......2."});
   board.Score = {12, 3, 9};
-  MoveMouse(desktop.window().board_image(), {116 + 23, 116 + 23});
-  Click(desktop.window().cursor(), {20, 20});
+  MoveMouse(desktop.window().board_panel().board_image(), {116 + 23, 116 + 23});
+  Click(desktop.window().board_panel().cursor(), {20, 20});
   StillRunning();
 }
 

@@ -15,9 +15,10 @@ TEST_F(GameTest, ShowsEveryCaptionOverItsPicture) {
     if (caption.empty()) continue;
     RunStep(step);
     if (StepPicture(step) != StoryPicture::None) resting = StepPicture(step);
-    EXPECT_EQ(window_->caption()->text().remove(QLatin1Char('\n')).toStdString(), caption);
-    EXPECT_EQ(window_->shown_story_picture(), resting) << "step " << step;
-    EXPECT_TRUE(window_->story_screen()->isVisible()) << "step " << step;
+    EXPECT_EQ(window_->story_panel().caption()->text().remove(QLatin1Char('\n')).toStdString(),
+              caption);
+    EXPECT_EQ(window_->story_panel().shown_story_picture(), resting) << "step " << step;
+    EXPECT_TRUE(window_->story_panel().story_screen()->isVisible()) << "step " << step;
     EXPECT_EQ(game_->story().story_step, step + 1);
   }
 }
@@ -26,12 +27,12 @@ TEST_F(GameTest, MatchSetUpFromAnyStepPreparesTheWholeMatch) {
   RunStep(23);
   EXPECT_TRUE(InMatch());
   EXPECT_EQ(settings().Stage, 4);
-  EXPECT_EQ(window_->opponent_name()->text(), QStringLiteral("カビ大王"));
-  EXPECT_EQ(window_->portrait(2)->picture(), Picture("portrait_king.svg"));
-  EXPECT_EQ(window_->piece_image(27)->picture(), Picture("piece_king.svg"));
-  EXPECT_EQ(window_->piece_image(28)->picture(), Picture("piece_hero.svg"));
-  EXPECT_EQ(window_->piece_count(1)->text(), QStringLiteral("2"));
-  EXPECT_FALSE(window_->fight_picture()->isVisible());
+  EXPECT_EQ(window_->board_panel().opponent_name()->text(), QStringLiteral("カビ大王"));
+  EXPECT_EQ(window_->board_panel().portrait(2)->picture(), Picture("portrait_king.svg"));
+  EXPECT_EQ(window_->board_panel().piece_image(27)->picture(), Picture("piece_king.svg"));
+  EXPECT_EQ(window_->board_panel().piece_image(28)->picture(), Picture("piece_hero.svg"));
+  EXPECT_EQ(window_->board_panel().piece_count(1)->text(), QStringLiteral("2"));
+  EXPECT_FALSE(window_->story_panel().fight_picture()->isVisible());
   EXPECT_EQ(sounds_.With("music:"),
             (std::vector<std::string>{"music:load:spain.mid", "music:load:hajou.mid", "music:play",
                                       "music:loop:-1"}));
@@ -43,14 +44,14 @@ TEST_F(GameTest, MatchSetUpFromAnyStepPreparesTheWholeMatch) {
   EXPECT_EQ(sounds_.With("music:"),
             (std::vector<std::string>{"music:load:daremo.mid", "music:play", "music:loop:-1",
                                       "music:play", "music:loop:-1"}));
-  EXPECT_EQ(window_->opponent_name()->text(), QStringLiteral("カビ隊長"));
+  EXPECT_EQ(window_->board_panel().opponent_name()->text(), QStringLiteral("カビ隊長"));
 }
 
 // The longest captions take three lines; all of them must be inside the window.
 TEST_F(GameTest, LongestCaptionsShowEveryLine) {
   for (int step : {21, 22, 27, 29}) {
     RunStep(step);
-    QLabel* caption = window_->caption();
+    QLabel* caption = window_->story_panel().caption();
     const int needed = caption->heightForWidth(caption->width());
     const QPoint top = caption->mapTo(window_->client(), QPoint(0, 0));
     EXPECT_LE(top.y() + needed, window_->client()->height() + 2) << "step " << step;
@@ -62,7 +63,7 @@ TEST_F(GameTest, AfterMatchStepOnTheStoryScreenChangesOnlyPictureAndCaption) {
   RunStep(5);
   RunStep(13);
   EXPECT_FALSE(InMatch());
-  EXPECT_EQ(window_->shown_story_picture(), StoryPicture::VictoryOverBaron);
+  EXPECT_EQ(window_->story_panel().shown_story_picture(), StoryPicture::VictoryOverBaron);
   EXPECT_EQ(settings().Stage, 0);
   EXPECT_TRUE(sounds_.With("wave:").empty());
 }

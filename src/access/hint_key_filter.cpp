@@ -1,4 +1,4 @@
-#include "access/held_key_repeats.h"
+#include "access/hint_key_filter.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,12 +1,9 @@
-// What the main window says to a screen reader of its own accord. A blind player follows the
-// story and the match by ear: the words are made from the game's report of what happened
-// (narration), and this window only delivers them. Nothing here changes what is seen or heard
-// otherwise.
+#include "screens/spoken_game.h"
+
 #include <QTimer>
 
 #include "access/voice.h"
-#include "screens/main_window.h"
-#include "screens/main_window_controls.h"
+#include "screens/story_pictures.h"
 
 namespace pikarin {
 namespace {
@@ -26,7 +23,7 @@ constexpr qint64 kBridgedReleaseMs = 100;
 
 // Orca 48 (with Qt 6.8, on Debian 13) reads the keys from the X server itself, so the game cannot
 // keep a held key's repeats from it, and each one cuts off what is being said; Orca 43 gets them
-// through the game's own bridge, which the game keeps the hint key from (held_key_repeats.h).
+// through the game's own bridge, which the game keeps the hint key from (hint_key_filter.h).
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 constexpr bool kReaderHearsKeyRepeats = true;
 #else
@@ -35,16 +32,42 @@ constexpr bool kReaderHearsKeyRepeats = false;
 
 }  // namespace
 
-void MainWindow::Say(const QString& words) {
+SpokenGame::SpokenGame(QWidget& window, std::function<bool()> story_shown)
+    : window_(window), story_shown_(std::move(story_shown)), voice_(new Voice(&window)) {}
+
+SpokenGame::~SpokenGame() = default;
+
+void SpokenGame::Follow(Game& game) {
+  game_ = &game;
+  game.report().Listen([this](const GameEvent& event) { TellOf(event); });
+  // A screen reader hears the prologue once the window is the active one.
+  story_words_ = QString::fromStdString(narration::WordsFor(
+      StoryTold{std::string(Story::kPrologueCaption), Story::kProloguePicture}, Listener()));
+  return_screen_reader_ = true;
+}
+
+void SpokenGame::Say(const QString& words) {
   voice_->Say(words);
 }
 
-narration::Listener MainWindow::Listener() const {
+QString SpokenGame::TakeWaitingWords() {
+  return voice_->TakeWaitingWords();
+}
+
+void SpokenGame::PlayerLeaves() {
+  side_to_move_when_left_ = game_->ToMove();
+}
+
+void SpokenGame::WindowActivated() {
+  if (return_screen_reader_) ReturnScreenReaderFocusSoon();
+}
+
+narration::Listener SpokenGame::Listener() const {
   return {game_->OpponentName(),
           [](StoryPicture picture) { return StoryPictureDescription(picture); }};
 }
 
-void MainWindow::TellOf(const GameEvent& event) {
+void SpokenGame::TellOf(const GameEvent& event) {
   const QString words = Text(narration::WordsFor(event, Listener()));
   if (std::holds_alternative<StoryTold>(event)) story_words_ = words;
   if (const auto* judged = std::get_if<MatchJudged>(&event);
@@ -60,7 +83,7 @@ void MainWindow::TellOf(const GameEvent& event) {
       words, std::holds_alternative<CursorMoved>(event) ? Voice::About::Place : Voice::About::News);
 }
 
-void MainWindow::HoldHintFromKeys() {
+void SpokenGame::HoldHintFromKeys() {
   // The squares are said as the key goes down, not again as it repeats. A screen reader's
   // bridge hands a held key on as presses and releases a few milliseconds apart, and such a
   // release is not the end of the hint.
@@ -73,10 +96,12 @@ void MainWindow::HoldHintFromKeys() {
   hint_said_while_held_ = false;
 }
 
-void MainWindow::HintKeyLetGo() {
+void SpokenGame::HintKeyLetGo() {
+  hint_key_down_ = false;
+  hint_released_.start();
   // A release followed at once by a press is a repeat handed on in two halves; the key is let go
   // when no press follows.
-  QTimer::singleShot(kBridgedReleaseMs, this, [this] {
+  QTimer::singleShot(kBridgedReleaseMs, &window_, [this] {
     if (hint_key_down_) return;
     // Where the reader heard the key repeat, the squares were cut off: they are said whole now.
     if (hint_key_repeated_ && kReaderHearsKeyRepeats) Say(hint_words_);
@@ -84,41 +109,41 @@ void MainWindow::HintKeyLetGo() {
   });
 }
 
-void MainWindow::SayBoard() {
+void SpokenGame::SayBoard() {
   Say(Text(narration::BoardWords(game_->Position(), game_->OpponentName())));
 }
 
-void MainWindow::SayStanding() {
+void SpokenGame::SayStanding() {
   Say(Text(narration::StandingWords({game_->Counts(), game_->ToMove(), game_->LastMove(Side::Hero),
                                      game_->LastMove(Side::Opponent)},
                                     game_->OpponentName())));
 }
 
-void MainWindow::ReturnScreenReaderFocus(const QString& news) {
+void SpokenGame::ReturnScreenReaderFocus(const QString& news) {
   return_screen_reader_ = true;
   // News of a window not yet told (another opened at once) is kept.
   if (!news.isEmpty()) {
     return_news_ += (return_news_.isEmpty() ? QString() : QStringLiteral("。")) + news;
   }
-  if (isActiveWindow()) ReturnScreenReaderFocusSoon();
+  if (window_.isActiveWindow()) ReturnScreenReaderFocusSoon();
 }
 
-void MainWindow::ReturnScreenReaderFocusSoon() {
-  QTimer::singleShot(kAfterActivationMs, this, [this] {
+void SpokenGame::ReturnScreenReaderFocusSoon() {
+  QTimer::singleShot(kAfterActivationMs, &window_, [this] {
     if (!return_screen_reader_) return;
     return_screen_reader_ = false;
     ReturnScreenReaderFocusNow();
   });
 }
 
-void MainWindow::ReturnScreenReaderFocusNow() {
+void SpokenGame::ReturnScreenReaderFocusNow() {
   QString words = return_news_;
   return_news_.clear();
   const auto then = [&words](const QString& more) {
     if (!words.isEmpty()) words += QStringLiteral("。");
     words += more;
   };
-  if (story_screen_->isVisible()) {
+  if (story_shown_()) {
     // The story's place is its caption, over its picture.
     then(story_words_);
   } else {
