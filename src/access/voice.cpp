@@ -91,8 +91,16 @@ QHash<const QWidget*, QAccessible::Id>& NewestUtterances() {
 }
 
 // The least time between two utterances, in milliseconds: a screen reader takes a moment to get
-// to a focus change, and skips one that a newer one overtook.
+// to a focus change, and skips one that a newer one overtook (Orca 43 skipped a caption's words
+// that followed a move's by 200 ms; 300 ms was never skipped).
 constexpr qint64 kLeastGap = 300;
+
+// How long a reader takes to speak words: a quarter second to start, then about seven syllables
+// a second at its usual rate (a kanji being two or so), so 150 ms a character; never longer than
+// 8 s, so that a long caption does not hold later words up past what a player would wait.
+constexpr int kStartSpeakingMs = 250;
+constexpr int kSpeakingMsPerCharacter = 150;
+constexpr int kLongestSpeakingMs = 8000;
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 // Utterances stay asked about for a while after they were said (a reader looks up their
@@ -151,7 +159,9 @@ QString Voice::waiting() const {
 }
 
 void Voice::PressSeen() {
-  // Words waiting for earlier ones to end need wait no longer than the least gap.
+  // Words waiting for earlier ones to end need wait no longer than the least gap. They are said
+  // once the key's own handling is done (a zero timer runs after the pending events), so that
+  // what the key changed is in them.
   if (!waiting_.isEmpty()) QTimer::singleShot(0, this, [this] { SpeakWaitingWords(); });
 }
 
@@ -163,10 +173,10 @@ QString Voice::TakeWaitingWords() {
 }
 
 int Voice::SpeakingMilliseconds(const QString& words) {
-  // About seven syllables a second at a reader's usual rate, a kanji being two or so.
   const auto spoken =
       std::count_if(words.begin(), words.end(), [](QChar c) { return !c.isSpace(); });
-  return std::min(8000, 250 + 150 * static_cast<int>(spoken));
+  return std::min(kLongestSpeakingMs,
+                  kStartSpeakingMs + kSpeakingMsPerCharacter * static_cast<int>(spoken));
 }
 
 void Voice::SpeakWaitingWords() {

@@ -21,7 +21,7 @@ Game::Game(GameScreens screens, Host& host, Sound& sound)
 }
 
 void Game::Load() {
-  settings_.WaitCount = 100000;
+  settings_.Wait = WaitSetting::Slow;
   board_.NewBoard();
   sound_.LoadMusic("spain.mid");
 }

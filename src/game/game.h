@@ -5,13 +5,13 @@
 
 #include "board/board_model.h"
 #include "board/board_view.h"
-#include "board/match_settings.h"
 #include "game/game_events.h"
 #include "host/host.h"
 #include "host/sound.h"
 #include "match/evaluation_log.h"
 #include "match/match_flow.h"
 #include "match/match_screen.h"
+#include "match/match_settings.h"
 #include "story/story.h"
 #include "story/story_screen.h"
 
@@ -54,8 +54,8 @@ class Game {
   void AdvanceStory() { story_.Advance(); }
   // The stage select: the next click on the caption runs `step`.
   void JumpToStoryStep(Int step) { story_.story_step = step; }
-  // The wait before each of the computer's moves (the wait setting's three values).
-  void ChooseWait(std::int32_t wait_count) { settings_.WaitCount = wait_count; }
+  // The wait before each of the computer's moves.
+  void ChooseWait(WaitSetting wait) { settings_.Wait = wait; }
   // The hidden best-move command: the final opponent rates the moves of the side to move and
   // writes its evaluation block, playing nothing. Not while a turn runs.
   void RateOwnMoves();
@@ -72,7 +72,7 @@ class Game {
   bool TakesMoves() const { return !board_.Busy && !board_.MatchOver; }
   std::optional<Square> Cursor() const { return match_.Cursor(); }
   Square NextCursorSquare() const { return match_.NextCursorSquare(); }
-  std::int32_t WaitCount() const { return settings_.WaitCount; }
+  WaitSetting Wait() const { return settings_.Wait; }
   Int StoryStep() const { return story_.story_step; }
   // The opponent of the current match, by name.
   const std::string& OpponentName() const { return board_.EnemyName; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 namespace pikarin {
@@ -17,9 +18,9 @@ class Host {
   virtual void Yield() = 0;
   // One frame of the placing animation.
   virtual void AnimationFrame() = 0;
-  // The computer's wait before its move: `wait_count` is the wait setting (0, 10 000 or 100 000),
-  // which the host turns into time.
-  virtual void ComputerWait(std::int32_t wait_count) = 0;
+  // The computer's wait before its move, as long as the wait setting says; window events are
+  // handled throughout.
+  virtual void ComputerWait(std::chrono::microseconds wait) = 0;
   // Blocks for `ms` milliseconds; what changed on screen before it is shown during it.
   virtual void Sleep(std::int32_t ms) = 0;
   // Ends the game at once. The desktop's never returns; a test's or tool's may.
@@ -31,7 +32,7 @@ class InstantHost final : public Host {
  public:
   void Yield() override {}
   void AnimationFrame() override {}
-  void ComputerWait(std::int32_t) override {}
+  void ComputerWait(std::chrono::microseconds) override {}
   void Sleep(std::int32_t) override {}
   void EndProgram() override {}
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "host/pauses.h"
 #include "opponents/opponent.h"
 
 namespace pikarin {
@@ -155,7 +156,7 @@ bool MatchFlow::ComputerTurns() {
     screen_.ShowTurn(kCpu, board_.EnemyName + std::string(kThinking));
     // The length is fixed when the wait starts: a new setting chosen during it counts from the
     // next reply on.
-    host_.ComputerWait(settings_.WaitCount);
+    host_.ComputerWait(WaitDuration(settings_.Wait));
 
     const Choice choice = opponent.Choose(board_.Board, colour);
     if (!choice.ratings.empty()) evaluation_.Write(choice.ratings);
@@ -208,11 +209,11 @@ void MatchFlow::CheckPass() {
 
 void MatchFlow::ShowPass() {
   screen_.ShowPassNoticeOutOfView();
-  host_.Sleep(500);
+  host_.Sleep(kPassNoticeWaitsMs);
   host_.Yield();
   screen_.MovePassNoticeIntoView();
   sound_.PlayEffect("pass1.wav");
-  host_.Sleep(1000);
+  host_.Sleep(kPassNoticeShownMs);
   host_.Yield();
   screen_.HidePassNotice();
 }
@@ -227,13 +228,13 @@ void MatchFlow::JudgeMatch() {
   }
   // A draw is a win.
   screen_.ShowWinPicture();
-  host_.Sleep(2000);
+  host_.Sleep(kWinPictureMs);
 }
 
 void MatchFlow::EndOfMatch() {
   last_moves_ = {};
   host_.Yield();
-  host_.Sleep(2000);
+  host_.Sleep(kAfterMatchMs);
   sound_.StopMusic();
   board_.NewBoard();
   if (next_story_step_) next_story_step_();

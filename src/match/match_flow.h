@@ -7,13 +7,13 @@
 #include <utility>
 
 #include "board/board_model.h"
-#include "board/match_settings.h"
 #include "board/position.h"
 #include "game/game_events.h"
 #include "host/host.h"
 #include "host/sound.h"
 #include "match/evaluation_log.h"
 #include "match/match_screen.h"
+#include "match/match_settings.h"
 
 namespace pikarin {
 

@@ -13,8 +13,8 @@ void DesktopHost::AnimationFrame() {
   AnimationFrameYield();
 }
 
-void DesktopHost::ComputerWait(std::int32_t wait_count) {
-  ComputerWaitYield(wait_count);
+void DesktopHost::ComputerWait(std::chrono::microseconds wait) {
+  ComputerWaitYield(wait);
 }
 
 void DesktopHost::Sleep(std::int32_t ms) {

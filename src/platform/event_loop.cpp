@@ -64,9 +64,8 @@ void AnimationFrameYield() {
   WaitHandlingEvents(deadline);
 }
 
-void ComputerWaitYield(std::int32_t wait_count) {
-  const auto passes = static_cast<std::int64_t>(std::max<std::int32_t>(wait_count, 0)) + 1;
-  const auto deadline = Clock::now() + passes * kIdlePassMinimum;
+void ComputerWaitYield(std::chrono::microseconds wait) {
+  const auto deadline = Clock::now() + std::max(wait, std::chrono::microseconds::zero());
   Yield();
   WaitHandlingEvents(deadline);
 }

@@ -7,6 +7,11 @@
 
 namespace pikarin {
 
+namespace {
+// The window spells out a letter, then the hero falls, then the program ends, a tick each.
+constexpr int kTickMs = 1000;
+}  // namespace
+
 GameOverWindow::GameOverWindow(Desktop desktop, QWidget* parent, const QString& words_on_opening)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), desktop_(desktop) {
   setModal(true);
@@ -45,7 +50,7 @@ GameOverWindow::GameOverWindow(Desktop desktop, QWidget* parent, const QString& 
 
   // The match music stops as the window loads.
   desktop_.sound.StopMusic();
-  tick_timer_.setInterval(1000);
+  tick_timer_.setInterval(kTickMs);
   connect(&tick_timer_, &QTimer::timeout, this, &GameOverWindow::Tick);
   tick_timer_.start();
 }

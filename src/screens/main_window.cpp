@@ -24,13 +24,6 @@ namespace {
 constexpr int kWindowSide = 9075;
 constexpr QRect kCloseBox = TwipRect(8640, 120, 255, 255);
 
-// The name a wait window choice reads as, for the wait it sets.
-QString WaitName(std::int32_t wait_count) {
-  return wait_count == WaitWindow::kFast     ? QStringLiteral("速")
-         : wait_count == WaitWindow::kNormal ? QStringLiteral("普")
-                                             : QStringLiteral("遅");
-}
-
 // The window's blue is the board picture's night sky, which runs from its top edge to its
 // bottom edge in these colours: the strip the 600-pixel board leaves free on the right and at
 // the bottom then reads as part of the picture.
@@ -173,7 +166,9 @@ void MainWindow::OpenWaitWindow(bool from_keys) {
   if (from_keys) wait_window.FocusCurrentChoiceAfterOpening();
   wait_window.exec();
   // It closes only on a choice, which the player hears as the window goes.
-  spoken_->ReturnScreenReaderFocus(QStringLiteral("ウェイト ") + WaitName(game_->WaitCount()));
+  const std::string_view wait = WaitSettingName(game_->Wait());
+  spoken_->ReturnScreenReaderFocus(QStringLiteral("ウェイト ") +
+                                   QString::fromUtf8(wait.data(), static_cast<int>(wait.size())));
 }
 
 void MainWindow::OpenAboutWindow(bool from_keys) {

@@ -86,6 +86,8 @@ class Curtain : public ImageControl {
 constexpr int kWidth = 500;   // 7500 twips
 constexpr int kHeight = 229;  // 3435 twips
 constexpr int kCurtainStep = 10;
+// The curtains move a step this often.
+constexpr int kCurtainTickMs = 100;
 constexpr int kCurtainGone = -450;  // the left curtain's edge past which the curtains stop
 
 }  // namespace
@@ -112,7 +114,7 @@ TitleWindow::TitleWindow(std::function<void()> open_main_window, Desktop desktop
   desktop_.sound.LoadMusic("msensei.mid");
   desktop_.sound.PlayMusic();
 
-  curtain_timer_.setInterval(100);
+  curtain_timer_.setInterval(kCurtainTickMs);
   connect(&curtain_timer_, &QTimer::timeout, this, &TitleWindow::Tick);
   curtain_timer_.start();
 }

@@ -126,8 +126,10 @@ WaitWindow::WaitWindow(Game& game, QWidget* main_window)
   title_->adjustSize();
 
   const QFont choice_font = platform::GameFont(kGothic(), 26.25);
-  const auto choice = [&](int left, const QString& text, QColor background, std::int32_t wait) {
-    auto* label = new ClickableLabel(text, c);
+  const auto choice = [&](int left, QColor background, WaitSetting wait) {
+    const std::string_view name = WaitSettingName(wait);
+    auto* label =
+        new ClickableLabel(QString::fromUtf8(name.data(), static_cast<int>(name.size())), c);
     label->setGeometry(Px(left), Px(600), Px(1215), Px(495));
     label->setFont(choice_font);
     label->setAlignment(Qt::AlignCenter);
@@ -139,9 +141,9 @@ WaitWindow::WaitWindow(Game& game, QWidget* main_window)
     label->SetCommand([this, wait] { Choose(wait); });
     return label;
   };
-  fast_ = choice(360, QStringLiteral("速"), QColor(255, 192, 192), kFast);
-  normal_ = choice(1680, QStringLiteral("普"), QColor(255, 255, 192), kNormal);
-  slow_ = choice(3000, QStringLiteral("遅"), QColor(192, 255, 192), kSlow);
+  fast_ = choice(360, QColor(255, 192, 192), WaitSetting::Fast);
+  normal_ = choice(1680, QColor(255, 255, 192), WaitSetting::Normal);
+  slow_ = choice(3000, QColor(192, 255, 192), WaitSetting::Slow);
 
   InstallAccessibility();
   setAccessibleName(QStringLiteral("ウェイト設定"));
@@ -177,13 +179,13 @@ bool WaitWindow::TakeCommand(input::CommandEvent event) {
   const std::array<ClickableLabel*, 3> choices = {fast_, normal_, slow_};
   switch (event.command) {
     case input::Command::ChooseFast:
-      Choose(kFast);
+      Choose(WaitSetting::Fast);
       return true;
     case input::Command::ChooseNormal:
-      Choose(kNormal);
+      Choose(WaitSetting::Normal);
       return true;
     case input::Command::ChooseSlow:
-      Choose(kSlow);
+      Choose(WaitSetting::Slow);
       return true;
     case input::Command::Left:
     case input::Command::Right: {
@@ -215,8 +217,10 @@ bool WaitWindow::TakeCommand(input::CommandEvent event) {
 
 void WaitWindow::FocusCurrentChoice() {
   for (ClickableLabel* choice : {fast_, normal_, slow_}) choice->setFocusPolicy(Qt::TabFocus);
-  const std::int32_t wait = game_.WaitCount();
-  ClickableLabel* current = wait <= kFast ? fast_ : wait <= kNormal ? normal_ : slow_;
+  const WaitSetting wait = game_.Wait();
+  ClickableLabel* current = wait == WaitSetting::Fast     ? fast_
+                            : wait == WaitSetting::Normal ? normal_
+                                                          : slow_;
   current->TakeKeyboardFocus();
 }
 
@@ -224,8 +228,8 @@ void WaitWindow::FocusCurrentChoiceAfterOpening() {
   first_focus_.start();
 }
 
-void WaitWindow::Choose(std::int32_t wait_count) {
-  game_.ChooseWait(wait_count);
+void WaitWindow::Choose(WaitSetting wait) {
+  game_.ChooseWait(wait);
   accept();
 }
 

@@ -51,17 +51,12 @@ QFont DefaultLabelFont();
 // are sized for lines of 12, and our gothic's own lines are a pixel taller.
 void SetWrappedText(QLabel* label, const QString& text);
 
-// The wait setting: three labels set how long the computer pauses before each reply
-// (WaitCount) and close the window. Opened modally from the main window's "ウェイト設定".
+// The wait setting: three labels set how long the computer pauses before each reply and close
+// the window. Opened modally from the main window's "ウェイト設定".
 class WaitWindow : public SizableDialog, public input::CommandTaker {
  public:
   // Centred over `main_window` when given, else on the screen.
   explicit WaitWindow(Game& game, QWidget* main_window = nullptr);
-
-  // Idle passes of each choice.
-  static constexpr std::int32_t kFast = 0;
-  static constexpr std::int32_t kNormal = 10000;
-  static constexpr std::int32_t kSlow = 100000;
 
   // The keyboard is on the choice of the current setting, as when the window is opened from the
   // keyboard: its frame shows and a screen reader says it.
@@ -84,7 +79,7 @@ class WaitWindow : public SizableDialog, public input::CommandTaker {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void Choose(std::int32_t wait_count);
+  void Choose(WaitSetting wait);
 
   Game& game_;
   QLabel* title_;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "host/pauses.h"
+
 namespace pikarin {
 namespace {
 
@@ -170,14 +172,14 @@ void Story::FightIntro() {
   host_.Yield();
   screen_.SizeFightPicture(0);
   screen_.SetFightPictureVisible(true);
-  // A fifth of its size, a quarter, a third, a half, the whole: 100 ms each.
+  // A fifth of its size, a quarter, a third, a half, the whole.
   for (int i = 5; i >= 1; --i) {
     screen_.SizeFightPicture(i);
     host_.Yield();
-    host_.Sleep(100);
+    host_.Sleep(kFightPictureGrowsMs);
     if (i == 1) {
       sound_.PlayEffect("fight.wav");
-      host_.Sleep(1000);
+      host_.Sleep(kFightPictureWholeMs);
     }
   }
   screen_.SetFightPictureVisible(false);

@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "board/board_model.h"
-#include "board/match_settings.h"
 #include "game/game_events.h"
 #include "host/host.h"
 #include "host/sound.h"
+#include "match/match_settings.h"
 #include "story/story_screen.h"
 
 namespace pikarin {

@@ -180,7 +180,7 @@ class Driver {
       : seed_(seed), budget_(budget), mode_(mode), rng_(seed) {
     timer_.setInterval(0);
     QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
-    desktop_.host.on_wait = [this](std::int32_t wait_count) { WaitWithEvents(wait_count); };
+    desktop_.host.on_wait = [this](std::chrono::microseconds wait) { WaitWithEvents(wait); };
   }
 
   // Plays runs of the game, from the title on, until the budget of events is spent.
@@ -262,11 +262,12 @@ class Driver {
 
   // The computer's wait: a few dozen yields at the slower settings, one at the fastest, each
   // bringing an event, so the budget still reaches every phase of the game.
-  void WaitWithEvents(std::int32_t wait_count) {
+  void WaitWithEvents(std::chrono::microseconds wait) {
     in_wait_ = true;
-    const std::int32_t yields =
-        std::min<std::int32_t>(std::max<std::int32_t>(wait_count, 0), 49) + 1;
-    for (std::int32_t k = 0; k < yields; ++k) desktop_.host.Yield();
+    // A yield for each idle pass of the wait, at most 50.
+    const std::int64_t passes = wait / kIdlePass - 1;
+    const std::int64_t yields = std::clamp<std::int64_t>(passes, 0, 49) + 1;
+    for (std::int64_t k = 0; k < yields; ++k) desktop_.host.Yield();
     in_wait_ = false;
   }
 
@@ -492,7 +493,7 @@ class Driver {
       const BoardModel& b = game_->board();
       line << " [Busy " << b.Busy << " Turn " << b.Turn << " MatchOver " << b.MatchOver
            << " story step " << game_->story().story_step << " Stage " << game_->settings().Stage
-           << " Wait " << game_->settings().WaitCount << ']';
+           << " Wait " << WaitSettingName(game_->settings().Wait) << ']';
     }
     log_.push_back(line.str());
     if (log_.size() > 60) log_.pop_front();

@@ -13,7 +13,7 @@ class Match : public ::testing::Test {
  protected:
   Match() {
     fake_.RunStep(8);
-    fake_.game.settings().WaitCount = 0;
+    fake_.game.settings().Wait = WaitSetting::Fast;
     fake_.ClearLog();
   }
   // The hero plays what the final opponent would play in his place.
@@ -53,12 +53,12 @@ TEST_F(Match, AWholeMatchAgainstTheCaptainLeadsToTheNextStep) {
 // A legal click: the move, the thinking line, the wait of the setting, the reply, and
 // the turn line back with the player.
 TEST_F(Match, LegalClickPlaysTheMoveThenTheReplyAfterTheWait) {
-  fake_.game.settings().WaitCount = 2;
+  fake_.game.settings().Wait = WaitSetting::Normal;
   fake_.Click(3, 4);
   EXPECT_EQ(fake_.Position(),
             "........\n........\n....2...\n..112...\n...12...\n........\n........\n........\n");
   EXPECT_EQ(Outline(), (std::vector<std::string>{
-                           "cursor:3,4", "effect:tou.wav", "turn:2:カビ隊長思考中・・・", "wait:2",
+                           "cursor:3,4", "effect:tou.wav", "turn:2:カビ隊長思考中・・・", "wait:普",
                            "effect:sd(2).dat", "turn:1:ぴかりん思考中・・・"}));
   EXPECT_FALSE(fake_.game.board().Busy);
   EXPECT_EQ(fake_.game.board().Turn, kPlayer);
@@ -84,25 +84,37 @@ TEST_F(Match, ComputerPassesAndThePlayerMovesAgain) {
 
 // The player cannot move after the computer's: the computer moves again after a second wait.
 TEST_F(Match, PlayerPassesAndTheComputerMovesAgain) {
-  fake_.game.settings().WaitCount = 4;
+  fake_.game.settings().Wait = WaitSetting::Normal;
   fake_.SetPosition(
       ".1....2.\n.12.....\n2.....1.\n..2....2\n....22..\n2...2..1\n........\n.2..1...\n");
   fake_.Click(4, 2);
-  EXPECT_EQ(fake_.host.waits, (std::vector<std::int32_t>{4, 4}));
+  const auto normal = WaitDuration(WaitSetting::Normal);
+  EXPECT_EQ(fake_.host.waits, (std::vector<std::chrono::microseconds>{normal, normal}));
   EXPECT_EQ(fake_.With("effect:"),
             (std::vector<std::string>{"effect:tou.wav", "effect:sd(2).dat", "effect:pass1.wav",
                                       "effect:sd(2).dat"}));
   EXPECT_EQ(fake_.game.board().Turn, kPlayer);
 }
 
+// The three settings keep the pace the game was tuned to: 0, 10 000 and 100 000 idle passes of
+// 10 µs, and the pass that ends the wait.
+TEST(WaitSettings, LastAsTheIdlePassesOfTheirSetting) {
+  using std::chrono::microseconds;
+  EXPECT_EQ(WaitDuration(WaitSetting::Fast), microseconds(10));
+  EXPECT_EQ(WaitDuration(WaitSetting::Normal), microseconds(100'010));
+  EXPECT_EQ(WaitDuration(WaitSetting::Slow), microseconds(1'000'010));
+}
+
 // A new wait chosen while the computer waits counts from its next reply on.
 TEST_F(Match, TheWaitUnderWayKeepsItsLength) {
-  fake_.game.settings().WaitCount = 30;
-  fake_.host.on_wait = [&] { fake_.game.settings().WaitCount = 0; };
+  fake_.game.settings().Wait = WaitSetting::Slow;
+  fake_.host.on_wait = [&] { fake_.game.settings().Wait = WaitSetting::Fast; };
   fake_.Click(3, 4);
   const Square next = HeroChoice();
   fake_.Click(next.x, next.y);
-  EXPECT_EQ(fake_.host.waits, (std::vector<std::int32_t>{30, 0}));
+  EXPECT_EQ(fake_.host.waits,
+            (std::vector<std::chrono::microseconds>{WaitDuration(WaitSetting::Slow),
+                                                    WaitDuration(WaitSetting::Fast)}));
 }
 
 // A lost match: the game-over window, which ends the program; no win picture, no story.

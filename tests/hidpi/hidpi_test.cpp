@@ -171,7 +171,7 @@ class HiDpiMainWindow : public HiDpiTest {
     desktop_.game.story().story_step = 8;
     QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {},
                       InWindow(form_->story_panel().caption()));
-    desktop_.game.settings().WaitCount = 0;
+    desktop_.game.settings().Wait = WaitSetting::Fast;
     platform::Yield();
   }
   QPoint InWindow(const QWidget* widget, QPoint at = {10, 10}) const {

@@ -174,7 +174,7 @@ TEST_F(ControllerGameTest, TheStoryAndAWholeMatchByPadOnly) {
   }
   ASSERT_TRUE(InMatch());
   EXPECT_EQ(game_->story().story_step, 9);
-  settings().WaitCount = 0;
+  settings().Wait = WaitSetting::Fast;
   int moves = 0;
   while (InMatch() && moves < 64) {
     const auto [x, y] = HeroChoice();
@@ -230,7 +230,7 @@ TEST_F(ControllerGameTest, YBackAndBOpenTheirWindows) {
   });
   driver_.Press(SDL_CONTROLLER_BUTTON_Y);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-  EXPECT_EQ(settings().WaitCount, WaitWindow::kNormal);
+  EXPECT_EQ(settings().Wait, WaitSetting::Normal);
 
   bool about_shown = false;
   WhenModalOpens([&](QWidget* modal) {
@@ -276,7 +276,7 @@ TEST_F(ControllerGameTest, UnplugAndReplugMidMatch) {
   while (CursorSquare().second < y) driver_.Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN, 2);
   while (CursorSquare().second > y) driver_.Press(SDL_CONTROLLER_BUTTON_DPAD_UP, 2);
   ASSERT_EQ(CursorSquare(), std::pair(x, y));
-  settings().WaitCount = 0;
+  settings().Wait = WaitSetting::Fast;
   driver_.Press(SDL_CONTROLLER_BUTTON_A, 2);
   EXPECT_EQ(game_->board().Board(x, y), kPlayer);
   EXPECT_TRUE(InMatch());

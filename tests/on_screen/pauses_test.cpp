@@ -81,7 +81,7 @@ class GamePauses : public ::testing::Test {
 
   // The hero plays `square` on the position `rows` (8 lines, row 1 first) with no wait.
   void PlayOn(const char* rows, Square square) {
-    desktop_.game.settings().WaitCount = 0;
+    desktop_.game.settings().Wait = WaitSetting::Fast;
     BoardModel& board = desktop_.game.board();
     ASSERT_FALSE(ReadPosition(rows, board.Board).has_value());
     board.Score = {0, 0, 0};

@@ -75,15 +75,17 @@ TEST(PacingTest, AnimationFramesLastAtLeastTheirMinimum) {
   EXPECT_GE(elapsed, 48 * Ms(kAnimationFrameMinimum));
 }
 
-// The wait lasts its setting + 1 passes of the minimum each.
-TEST(PacingTest, TheComputersWaitLastsAtLeastItsPasses) {
-  for (const std::int32_t wait_count : {0, 999, 19999}) {
+// The wait lasts at least as long as it was asked to.
+TEST(PacingTest, TheComputersWaitLastsAtLeastItsLength) {
+  for (const std::chrono::microseconds wait :
+       {std::chrono::microseconds(10), std::chrono::microseconds(9990),
+        std::chrono::microseconds(200000)}) {
     const auto start = Clock::now();
-    ComputerWaitYield(wait_count);
+    ComputerWaitYield(wait);
     const double elapsed = MillisecondsSince(start);
-    const double minimum = (wait_count + 1) * Ms(kIdlePassMinimum);
-    std::printf("wait %d: %.2f ms (minimum %.2f ms)\n", wait_count, elapsed, minimum);
-    EXPECT_GE(elapsed, minimum) << "wait " << wait_count;
+    const double minimum = Ms(wait);
+    std::printf("wait %.2f ms: %.2f ms\n", minimum, elapsed);
+    EXPECT_GE(elapsed, minimum) << "wait " << wait.count() << " us";
   }
 }
 
@@ -123,7 +125,7 @@ TEST(PacingTest, WindowEventsAreHandledDuringTheComputersWait) {
   const auto start = Clock::now();
   std::optional<Clock::time_point> fired_at;
   QTimer::singleShot(10, Qt::PreciseTimer, [&] { fired_at = Clock::now(); });
-  ComputerWaitYield(4999);  // 50 ms
+  ComputerWaitYield(std::chrono::milliseconds(50));
   const auto end = Clock::now();
   ASSERT_TRUE(fired_at.has_value());
   EXPECT_LT(*fired_at, end) << "handled only after the run";

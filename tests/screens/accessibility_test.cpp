@@ -51,7 +51,7 @@ TEST_F(GameTest, AScreenReaderHearsTheMatchMoveByMove) {
   QApplication::processEvents();
   EXPECT_EQ(window_->voice().words().back(),
             QStringLiteral("カビ隊長との対戦。ぴかりんの番。カーソルは D4 カビ隊長"));
-  settings().WaitCount = 0;
+  settings().Wait = WaitSetting::Fast;
   qsizetype from = window_->voice().words().size();
   ClickSquare(3, 4);
   EXPECT_EQ(SaidSince(*window_, from),
@@ -79,7 +79,7 @@ TEST_F(GameTest, AScreenReaderHearsTheMatchMoveByMove) {
 
 TEST_F(GameTest, AScreenReaderHearsPassesTheResultAndTheStoryGoingOn) {
   RunStep(8);
-  settings().WaitCount = 0;
+  settings().Wait = WaitSetting::Fast;
   SetPosition({"...2....", "...2..21", "2.....2.", ".2...2..", "......2.", ".222....", "...2.2..",
                "2...21.2"});
   qsizetype from = window_->voice().words().size();

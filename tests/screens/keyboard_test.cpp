@@ -45,7 +45,7 @@ TEST_F(KeyboardTest, TheStoryAndAWholeMatchByKeysOnly) {
   }
   ASSERT_TRUE(InMatch());
   EXPECT_EQ(game_->story().story_step, 9);
-  settings().WaitCount = 0;
+  settings().Wait = WaitSetting::Fast;
   int moves = 0;
   while (InMatch() && moves < 64) {
     const auto [x, y] = HeroChoice();
@@ -132,7 +132,7 @@ TEST_F(KeyboardTest, CommandKeysOpenTheirWindows) {
     QTest::keyClick(modal, Qt::Key_2);
   });
   Key(Qt::Key_W);
-  EXPECT_EQ(settings().WaitCount, 10000);
+  EXPECT_EQ(settings().Wait, WaitSetting::Normal);
 
   AnswerNextModal([](QWidget* modal) {
     ASSERT_NE(dynamic_cast<AboutWindow*>(modal), nullptr);

@@ -19,7 +19,7 @@ TEST_F(GameTest, LoadShowsThePrologueOverTheOpeningPosition) {
   EXPECT_EQ(window_->story_panel().shown_story_picture(), StoryPicture::CastleNight);
   EXPECT_EQ(window_->story_panel().caption()->text(), QStringLiteral("ぷろろーぐ"));
   EXPECT_EQ(game_->story().story_step, 0);
-  EXPECT_EQ(settings().WaitCount, 100000);
+  EXPECT_EQ(settings().Wait, WaitSetting::Slow);
   EXPECT_EQ(settings().Stage, 0);
   EXPECT_EQ(PositionText(game_->board().Board),
             "........\n........\n........\n...21...\n...12...\n........\n........\n........\n");
@@ -104,7 +104,7 @@ TEST_F(GameTest, CommandsOpenTheirWindowsModally) {
     Click(wait_window->fast_label(), {5, 5});
   });
   Click(window_->command_row().wait_command(), {5, 5});
-  EXPECT_EQ(settings().WaitCount, 0);
+  EXPECT_EQ(settings().Wait, WaitSetting::Fast);
 
   AnswerNextModal([](QWidget* modal) {
     auto* about_window = dynamic_cast<AboutWindow*>(modal);

@@ -14,7 +14,7 @@ class MatchTest : public GameTest {
  protected:
   MatchTest() {
     RunStep(8);
-    settings().WaitCount = 0;
+    settings().Wait = WaitSetting::Fast;
     sounds_.Clear();
     clock_.Clear();
   }
@@ -35,13 +35,15 @@ TEST_F(MatchTest, IllegalClicksChangeNothing) {
 }
 
 TEST_F(MatchTest, LegalClickPlaysTheMoveAndTheReplyAfterTheWait) {
-  settings().WaitCount = 7;
+  settings().Wait = WaitSetting::Normal;
   ClickSquare(3, 4);
   // The player's piece and turned piece, then the captain's reply: the last of equals.
   EXPECT_EQ(Position(),
             "........\n........\n....2...\n..112...\n...12...\n........\n........\n........\n");
   EXPECT_EQ(sounds_.With("wave:"), (std::vector<std::string>{"wave:tou.wav", "wave:sd(2).dat"}));
-  EXPECT_EQ(clock_.waits, (std::vector<std::int32_t>{7})) << "one wait, of the setting";
+  EXPECT_EQ(clock_.waits,
+            (std::vector<std::chrono::microseconds>{WaitDuration(WaitSetting::Normal)}))
+      << "one wait, of the setting";
   EXPECT_EQ(clock_.frames, 4 * 48) << "two placed and two turned pieces";
   EXPECT_EQ(window_->board_panel().piece_count(1)->text(), QStringLiteral("3"));
   EXPECT_EQ(window_->board_panel().piece_count(2)->text(), QStringLiteral("3"));
@@ -51,7 +53,7 @@ TEST_F(MatchTest, LegalClickPlaysTheMoveAndTheReplyAfterTheWait) {
 }
 
 TEST_F(MatchTest, ThinkingLineNamesTheOpponentDuringTheWait) {
-  settings().WaitCount = 50;
+  settings().Wait = WaitSetting::Normal;
   // Watch the turn line from inside the turn's yields.
   std::vector<QString> lines;
   QTimer watch;
@@ -91,13 +93,14 @@ TEST_F(MatchTest, ComputerPassesAndThePlayerMovesAgain) {
 // The player has no move after the computer's: pass notice, and the computer moves again after
 // a second wait.
 TEST_F(MatchTest, PlayerPassesAndTheComputerMovesAgain) {
-  settings().WaitCount = 4;
+  settings().Wait = WaitSetting::Normal;
   SetPosition({".1....2.", ".12.....", "2.....1.", "..2....2", "....22..", "2...2..1", "........",
                ".2..1..."});
   ClickSquare(4, 2);
   EXPECT_EQ(sounds_.With("wave:"), (std::vector<std::string>{"wave:tou.wav", "wave:sd(2).dat",
                                                              "wave:pass1.wav", "wave:sd(2).dat"}));
-  EXPECT_EQ(clock_.waits, (std::vector<std::int32_t>{4, 4}));
+  const auto normal = WaitDuration(WaitSetting::Normal);
+  EXPECT_EQ(clock_.waits, (std::vector<std::chrono::microseconds>{normal, normal}));
   EXPECT_EQ(game_->board().Turn, 1);
   EXPECT_FALSE(LegalMoves(game_->board().Board, 1).empty()) << "the player can move again";
   EXPECT_EQ(TurnLine(), QStringLiteral("ぴかりん思考中・・・"));
@@ -242,19 +245,20 @@ TEST_F(MatchTest, ReleasingTheHintHidesEveryDisc) {
 
 // A new wait chosen while the computer waits takes effect at its next reply.
 TEST_F(MatchTest, TheWaitUnderWayKeepsItsLength) {
-  settings().WaitCount = 30;
+  settings().Wait = WaitSetting::Slow;
   // The player picks 速 as soon as the computer starts to think.
   QTimer pick;
   pick.setInterval(0);
   QObject::connect(&pick, &QTimer::timeout, [&] {
     if (!TurnLine().startsWith(QStringLiteral("カビ隊長"))) return;
-    settings().WaitCount = 0;
+    settings().Wait = WaitSetting::Fast;
     pick.stop();
   });
   pick.start();
   ClickSquare(3, 4);
-  EXPECT_EQ(clock_.waits, (std::vector<std::int32_t>{30}));
-  EXPECT_EQ(settings().WaitCount, 0);
+  EXPECT_EQ(clock_.waits,
+            (std::vector<std::chrono::microseconds>{WaitDuration(WaitSetting::Slow)}));
+  EXPECT_EQ(settings().Wait, WaitSetting::Fast);
 }
 
 // Clicks that arrive while the move is being animated are not new moves.

@@ -53,7 +53,7 @@ void LoseAMatch() {
   EndingGame desktop;
   desktop.game().story().story_step = 8;
   Click(desktop.window().story_panel().caption(), {10, 10});
-  desktop.game().settings().WaitCount = 0;
+  desktop.game().settings().Wait = WaitSetting::Fast;
   BoardModel& board = desktop.game().board();
   board.Board = PositionFromRows({".21.....", "1.....2.", "........", "22......", "........",
                                   ".1.2.2.2", "2...2...", "......2."});

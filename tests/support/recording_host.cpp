@@ -1,5 +1,7 @@
 #include "support/recording_host.h"
 
+#include "match/match_settings.h"
+
 namespace pikarin {
 
 void RecordingHost::Yield() {
@@ -14,9 +16,13 @@ void RecordingHost::AnimationFrame() {
   if (on_frame) on_frame();
 }
 
-void RecordingHost::ComputerWait(std::int32_t wait_count) {
-  waits.push_back(wait_count);
-  log_.push_back("wait:" + std::to_string(wait_count));
+void RecordingHost::ComputerWait(std::chrono::microseconds wait) {
+  waits.push_back(wait);
+  std::string setting = std::to_string(wait.count()) + "us";
+  for (const WaitSetting known : {WaitSetting::Fast, WaitSetting::Normal, WaitSetting::Slow}) {
+    if (wait == WaitDuration(known)) setting = WaitSettingName(known);
+  }
+  log_.push_back("wait:" + setting);
   if (on_wait) on_wait();
 }
 

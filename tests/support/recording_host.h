@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -10,15 +11,16 @@
 namespace pikarin {
 
 // A host that takes no time and writes every call into a log it may share with a recording
-// view and sound, so tests see the order of what the game did: "frame", "yield", "wait:7",
-// "sleep:500", "end". The end is recorded, not done.
+// view and sound, so tests see the order of what the game did: "frame", "yield", "wait:普" (a
+// wait by the setting it lasts as, else "wait:1234us"), "sleep:500", "end". The end is recorded,
+// not done.
 class RecordingHost final : public Host {
  public:
   explicit RecordingHost(std::vector<std::string>& log) : log_(log) {}
 
   void Yield() override;
   void AnimationFrame() override;
-  void ComputerWait(std::int32_t wait_count) override;
+  void ComputerWait(std::chrono::microseconds wait) override;
   void Sleep(std::int32_t ms) override;
   void EndProgram() override;
 
@@ -31,7 +33,7 @@ class RecordingHost final : public Host {
 
   int frames = 0;
   int yields = 0;
-  std::vector<std::int32_t> waits;
+  std::vector<std::chrono::microseconds> waits;
   int ends = 0;
   std::vector<std::int32_t> sleeps;
 

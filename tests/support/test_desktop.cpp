@@ -14,10 +14,10 @@ void QuickHost::AnimationFrame() {
   Yield();
 }
 
-void QuickHost::ComputerWait(std::int32_t wait_count) {
-  waits.push_back(wait_count);
+void QuickHost::ComputerWait(std::chrono::microseconds wait) {
+  waits.push_back(wait);
   if (on_wait) {
-    on_wait(wait_count);
+    on_wait(wait);
   } else {
     Yield();
   }

@@ -23,7 +23,7 @@ class QuickHost final : public Host {
  public:
   void Yield() override;
   void AnimationFrame() override;
-  void ComputerWait(std::int32_t wait_count) override;
+  void ComputerWait(std::chrono::microseconds wait) override;
   void Sleep(std::int32_t ms) override;
   void EndProgram() override;
 
@@ -32,11 +32,11 @@ class QuickHost final : public Host {
 
   int yields = 0;  // every kind of yield: plain ones, frames and waits
   int frames = 0;
-  std::vector<std::int32_t> waits;
+  std::vector<std::chrono::microseconds> waits;
   std::vector<std::int32_t> sleeps;
   int ends = 0;
-  // Called at each wait in place of its one yield, with the wait setting it was asked for.
-  std::function<void(std::int32_t)> on_wait;
+  // Called at each wait in place of its one yield, with how long it was asked to last.
+  std::function<void(std::chrono::microseconds)> on_wait;
   std::function<void()> on_end;
 };
 
@@ -46,7 +46,7 @@ class RealTimeHost final : public Host {
  public:
   void Yield() override { time_.Yield(); }
   void AnimationFrame() override { time_.AnimationFrame(); }
-  void ComputerWait(std::int32_t wait_count) override { time_.ComputerWait(wait_count); }
+  void ComputerWait(std::chrono::microseconds wait) override { time_.ComputerWait(wait); }
   void Sleep(std::int32_t ms) override { time_.Sleep(ms); }
   void EndProgram() override {
     ++ends;

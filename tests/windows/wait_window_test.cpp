@@ -15,25 +15,30 @@ namespace {
 
 class WaitWindowTest : public WindowTest {};
 
+// A setting other than `wait`, to start from, so that choosing `wait` shows.
+WaitSetting OtherThan(WaitSetting wait) {
+  return wait == WaitSetting::Slow ? WaitSetting::Fast : WaitSetting::Slow;
+}
+
 TEST_F(WaitWindowTest, EachChoiceSetsTheWaitAndClosesTheWindow) {
   struct Case {
     ClickableLabel* (WaitWindow::*label)() const;
     const char* caption;
-    std::int32_t wait;
+    WaitSetting wait;
   };
   const Case cases[] = {
-      {&WaitWindow::fast_label, "速", 0},
-      {&WaitWindow::normal_label, "普", 10000},
-      {&WaitWindow::slow_label, "遅", 100000},
+      {&WaitWindow::fast_label, "速", WaitSetting::Fast},
+      {&WaitWindow::normal_label, "普", WaitSetting::Normal},
+      {&WaitWindow::slow_label, "遅", WaitSetting::Slow},
   };
   for (const Case& c : cases) {
-    settings_.WaitCount = 12345;
+    settings_.Wait = OtherThan(c.wait);
     WaitWindow wait_window(game_, &main_window_);
     wait_window.show();
     ClickableLabel* label = (wait_window.*c.label)();
     EXPECT_EQ(label->text(), QString::fromUtf8(c.caption));
     Click(label);
-    EXPECT_EQ(settings_.WaitCount, c.wait) << c.caption;
+    EXPECT_EQ(settings_.Wait, c.wait) << c.caption;
     EXPECT_FALSE(wait_window.isVisible()) << c.caption;
     EXPECT_EQ(wait_window.result(), QDialog::Accepted) << c.caption;
   }
@@ -44,20 +49,21 @@ TEST_F(WaitWindowTest, EachChoiceSetsTheWaitAndClosesTheWindow) {
 TEST_F(WaitWindowTest, KeysChooseTheWait) {
   struct Case {
     std::vector<Qt::Key> keys;
-    std::int32_t wait;
+    WaitSetting wait;
   };
+  using enum WaitSetting;
   const Case cases[] = {
-      {{Qt::Key_1}, 0},
-      {{Qt::Key_2}, 10000},
-      {{Qt::Key_3}, 100000},
-      {{Qt::Key_Right, Qt::Key_Return}, 0},
-      {{Qt::Key_Right, Qt::Key_Right, Qt::Key_Return}, 10000},
-      {{Qt::Key_Left, Qt::Key_Return}, 100000},
+      {{Qt::Key_1}, Fast},
+      {{Qt::Key_2}, Normal},
+      {{Qt::Key_3}, Slow},
+      {{Qt::Key_Right, Qt::Key_Return}, Fast},
+      {{Qt::Key_Right, Qt::Key_Right, Qt::Key_Return}, Normal},
+      {{Qt::Key_Left, Qt::Key_Return}, Slow},
       {{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Return},
-       10000},
+       Normal},
   };
   for (const Case& c : cases) {
-    settings_.WaitCount = 12345;
+    settings_.Wait = OtherThan(c.wait);
     WaitWindow wait_window(game_, &main_window_);
     wait_window.show();
     wait_window.activateWindow();
@@ -69,7 +75,7 @@ TEST_F(WaitWindowTest, KeysChooseTheWait) {
                           : static_cast<QWidget*>(&wait_window),
                       key);
     }
-    EXPECT_EQ(settings_.WaitCount, c.wait) << c.keys.size();
+    EXPECT_EQ(settings_.Wait, c.wait) << c.keys.size();
     EXPECT_FALSE(wait_window.isVisible());
   }
 }
@@ -87,7 +93,7 @@ TEST_F(WaitWindowTest, FromTheKeysTheCurrentChoiceTakesTheFocusAMomentAfterOpeni
       {{Qt::Key_Left}, &WaitWindow::normal_label},
   };
   for (const Case& c : cases) {
-    settings_.WaitCount = WaitWindow::kSlow;
+    settings_.Wait = WaitSetting::Slow;
     WaitWindow wait_window(game_, &main_window_);
     wait_window.FocusCurrentChoiceAfterOpening();
     wait_window.show();
@@ -105,17 +111,17 @@ TEST_F(WaitWindowTest, FromTheKeysTheCurrentChoiceTakesTheFocusAMomentAfterOpeni
 }
 
 TEST_F(WaitWindowTest, ReturnWithoutAKeyboardChoiceChoosesNothing) {
-  settings_.WaitCount = 12345;
+  settings_.Wait = WaitSetting::Normal;
   WaitWindow wait_window(game_, &main_window_);
   wait_window.show();
   wait_window.fast_label()->setFocus(Qt::ActiveWindowFocusReason);
   QTest::keyClick(wait_window.fast_label(), Qt::Key_Return);
-  EXPECT_EQ(settings_.WaitCount, 12345);
+  EXPECT_EQ(settings_.Wait, WaitSetting::Normal);
   EXPECT_TRUE(wait_window.isVisible());
 }
 
 TEST_F(WaitWindowTest, AModalOpeningWaitsForTheChoice) {
-  settings_.WaitCount = 100000;
+  settings_.Wait = WaitSetting::Slow;
   WaitWindow wait_window(game_, &main_window_);
   bool answered = false;
   QTimer::singleShot(0, [&] {
@@ -124,11 +130,11 @@ TEST_F(WaitWindowTest, AModalOpeningWaitsForTheChoice) {
   });
   EXPECT_EQ(wait_window.exec(), QDialog::Accepted);
   EXPECT_TRUE(answered);
-  EXPECT_EQ(settings_.WaitCount, 0);
+  EXPECT_EQ(settings_.Wait, WaitSetting::Fast);
 }
 
 TEST_F(WaitWindowTest, OnlyAChoiceClosesTheWindow) {
-  settings_.WaitCount = 100000;
+  settings_.Wait = WaitSetting::Slow;
   WaitWindow wait_window(game_, &main_window_);
   wait_window.show();
   Click(wait_window.title_label());
@@ -136,7 +142,7 @@ TEST_F(WaitWindowTest, OnlyAChoiceClosesTheWindow) {
   QApplication::sendEvent(&wait_window, &escape);
   EXPECT_FALSE(wait_window.close());
   EXPECT_TRUE(wait_window.isVisible());
-  EXPECT_EQ(settings_.WaitCount, 100000);
+  EXPECT_EQ(settings_.Wait, WaitSetting::Slow);
 }
 
 TEST_F(WaitWindowTest, LaysOutTheChoicesOnLightBlueCentredOverTheMainWindow) {
