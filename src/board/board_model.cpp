@@ -5,7 +5,6 @@
 namespace pikarin {
 
 void BoardModel::PutStone(Square square, Int colour) {
-  if (MatchOver) return;
   const int piece = PieceIndex(square.x, square.y);
   // The old picture shrinks into the top-left corner of its image, 32 frames...
   for (int size = kWholePiece; size >= 1; --size) {
@@ -14,7 +13,7 @@ void BoardModel::PutStone(Square square, Int colour) {
   }
   view_->SetPiecePicture(piece, PictureOfColour(colour));
   view_->SetPieceVisible(piece, true);
-  Board[square] = colour;
+  cells_[square] = colour;
   // ...and the new colour grows out of it in 16, to its whole size.
   for (int size = 0; size < kWholePiece; size += 2) {
     view_->SetPieceSize(piece, size);
@@ -27,41 +26,50 @@ void BoardModel::TurnPieces(Square square, Int colour, const Flips& flips) {
   ForEachTurned(square, flips, [&](Square turned) { PutStone(turned, colour); });
 }
 
-void BoardModel::UpdateScore(Int colour, const Flips& flips) {
-  const auto mover = static_cast<std::size_t>(colour);
-  const auto other = static_cast<std::size_t>(Other(colour));
-  Score[mover] = static_cast<Int>(Score[mover] + flips.total + 1);
-  Score[other] = static_cast<Int>(Score[other] - flips.total);
-  Score[0] = static_cast<Int>(Score[2] + Score[1]);
-  ShowScores();
+void BoardModel::CountMove(Int colour, const Flips& flips) {
+  counts_ = counts_.After(colour, flips.total);
+  ShowCounts();
 }
 
-void BoardModel::NewBoard() {
+void BoardModel::NewBoard(std::string_view opponent_name) {
   for (int piece = 0; piece < 64; ++piece) {
     view_->SetPiecePicture(piece, PiecePicture::Hint);
     view_->SetPieceVisible(piece, false);
   }
-  Board.Clear();
-  Board(4, 4) = kCpu;
-  Board(5, 4) = kPlayer;
-  Board(4, 5) = kPlayer;
-  Board(5, 5) = kCpu;
+  cells_.Clear();
+  cells_(4, 4) = kCpu;
+  cells_(5, 4) = kPlayer;
+  cells_(4, 5) = kPlayer;
+  cells_(5, 5) = kCpu;
   view_->SetPiecePicture(27, PiecePicture::Colour2);
   view_->SetPiecePicture(28, PiecePicture::Colour1);
   view_->SetPiecePicture(35, PiecePicture::Colour1);
   view_->SetPiecePicture(36, PiecePicture::Colour2);
   for (int piece : {27, 28, 35, 36}) view_->SetPieceVisible(piece, true);
-  Score[1] = 2;
-  Score[2] = 2;
-  ShowScores();
-  Turn = kPlayer;
-  Busy = false;
-  view_->SetEnemyNamePlate(EnemyName);
+  counts_ = {2, 2};
+  ShowCounts();
+  view_->SetEnemyNamePlate(opponent_name);
 }
 
-void BoardModel::ShowScores() {
-  view_->SetScoreCaption(1, std::to_string(Score[1]));
-  view_->SetScoreCaption(2, std::to_string(Score[2]));
+void BoardModel::SetPosition(const Cells& cells) {
+  cells_ = cells;
+  counts_ = {};
+  for (int y = 1; y <= 8; ++y) {
+    for (int x = 1; x <= 8; ++x) {
+      const Int cell = cells(x, y);
+      const int piece = PieceIndex(x, y);
+      view_->SetPiecePicture(piece, cell == kEmpty ? PiecePicture::Hint : PictureOfColour(cell));
+      view_->SetPieceVisible(piece, cell != kEmpty);
+      if (cell == kPlayer) ++counts_.hero;
+      if (cell == kCpu) ++counts_.opponent;
+    }
+  }
+  ShowCounts();
+}
+
+void BoardModel::ShowCounts() {
+  view_->SetScoreCaption(1, std::to_string(counts_.hero));
+  view_->SetScoreCaption(2, std::to_string(counts_.opponent));
 }
 
 }  // namespace pikarin

@@ -1,16 +1,16 @@
 #pragma once
 
-#include <array>
-#include <string>
+#include <string_view>
 
 #include "board/board_view.h"
+#include "board/piece_counts.h"
 #include "board/position.h"
 #include "board/types.h"
 #include "host/host.h"
 
 namespace pikarin {
 
-// The board of the match being played, as the player sees it, with its counters. Moves are
+// The board of the match being played, as the player sees it, with its counts. Moves are
 // decided on positions (position.h); playing one here animates its pieces, one after another,
 // on the screen, which is reached only through the BoardView, paced by the Host.
 class BoardModel {
@@ -22,27 +22,25 @@ class BoardModel {
   // Turns the pieces `flips` counts for the move of `colour` on `square`, direction by
   // direction, nearest first, each as PutStone does.
   void TurnPieces(Square square, Int colour, const Flips& flips);
-  // Adds the move of `colour` that turned `flips` to the scores and their labels.
-  void UpdateScore(Int colour, const Flips& flips);
-  // The opening position, on the board and on screen, with the counters of a new match.
-  void NewBoard();
+  // Adds the move of `colour` that turned `flips` to the counts and their labels.
+  void CountMove(Int colour, const Flips& flips);
+  // The opening position, on the board and on screen, with the counts of a new match and the
+  // opponent's name on its plate.
+  void NewBoard(std::string_view opponent_name);
+  // A position set directly (tools and tests): its pieces are shown and counted.
+  void SetPosition(const Cells& cells);
 
+  const Cells& Position() const { return cells_; }
+  const PieceCounts& Counts() const { return counts_; }
   BoardView& view() { return *view_; }
 
-  Cells Board;
-  Int Turn = kPlayer;
-  // A turn is being played: the cursor stays put and clicks start no move.
-  bool Busy = false;
-  std::array<Int, 3> Score{};
-  // The match is decided: moves no longer change the board.
-  bool MatchOver = false;
-  std::string EnemyName;
-
  private:
-  void ShowScores();
+  void ShowCounts();
 
   BoardView* view_;
   Host* host_;
+  Cells cells_;
+  PieceCounts counts_;
 };
 
 }  // namespace pikarin

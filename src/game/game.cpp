@@ -8,7 +8,7 @@ Game::Game(GameScreens screens, Host& host, Sound& sound)
     : sound_(sound),
       board_(screens.board, host),
       match_(board_, settings_, evaluation_, screens.match, host, sound),
-      story_(board_, settings_, screens.story, host, sound) {
+      story_(match_, screens.story, host, sound) {
   // A won match goes on with the story, as a click on the caption would.
   match_.SetNextStoryStep([this] { story_.Advance(); });
   match_.SetReport(report_);
@@ -16,19 +16,19 @@ Game::Game(GameScreens screens, Host& host, Sound& sound)
   // A match is reported as it begins, with the square the keys' cursor starts on.
   story_.SetMatchSetUp([this] {
     const Square cursor = match_.NextCursorSquare();
-    report_.Send(MatchStarted{board_.EnemyName, cursor, HoldsOf(board_.Board[cursor])});
+    report_.Send(MatchStarted{match_.OpponentName(), cursor, HoldsOf(board_.Position()[cursor])});
   });
 }
 
 void Game::Load() {
   settings_.Wait = WaitSetting::Slow;
-  board_.NewBoard();
+  match_.ClearBoard();
   sound_.LoadMusic("spain.mid");
 }
 
 void Game::RateOwnMoves() {
-  if (board_.Busy) return;
-  evaluation_.Write(LookAheadOpponent().Rate(board_.Board, board_.Turn));
+  if (match_.TurnRunning()) return;
+  evaluation_.Write(LookAheadOpponent().Rate(board_.Position(), match_.ToMove()));
 }
 
 }  // namespace pikarin

@@ -64,26 +64,32 @@ class Game {
 
   // --- what the screens ask of it ---
 
-  const Cells& Position() const { return board_.Board; }
-  Int Turn() const { return board_.Turn; }
-  // The pieces of colour 1 or 2 on the board, as the counts show them.
-  Int PieceCount(Int colour) const { return board_.Score[static_cast<std::size_t>(colour)]; }
+  const Cells& Position() const { return board_.Position(); }
+  Int Turn() const { return match_.ToMove(); }
+  // A turn is being played, and the match is decided.
+  bool TurnRunning() const { return match_.TurnRunning(); }
+  bool MatchDecided() const { return match_.MatchDecided(); }
   // A click may play now: no turn is being played and the match is not decided.
-  bool TakesMoves() const { return !board_.Busy && !board_.MatchOver; }
+  bool TakesMoves() const { return !TurnRunning() && !MatchDecided(); }
   std::optional<Square> Cursor() const { return match_.Cursor(); }
   Square NextCursorSquare() const { return match_.NextCursorSquare(); }
   WaitSetting Wait() const { return settings_.Wait; }
   Int StoryStep() const { return story_.story_step; }
   // The opponent of the current match, by name.
-  const std::string& OpponentName() const { return board_.EnemyName; }
+  const std::string& OpponentName() const { return match_.OpponentName(); }
   // The side whose move it is, and each side's last move in this match.
-  Side ToMove() const { return SideOfColour(board_.Turn); }
+  Side ToMove() const { return SideOfColour(match_.ToMove()); }
   std::optional<Square> LastMove(Side side) const { return match_.LastMove(side); }
-  PieceCounts Counts() const { return {board_.Score[1], board_.Score[2]}; }
+  PieceCounts Counts() const { return board_.Counts(); }
   // What happens, as it happens: the match and the story report here.
   GameReport& report() { return report_; }
   // The evaluation window's text, which every rating of the final opponent adds to.
   EvaluationLog& evaluation() { return evaluation_; }
+
+  // A position set directly, for tests: shown and counted, with `to_move` to move.
+  void SetPosition(const Cells& cells, Int to_move = kPlayer) {
+    match_.SetPosition(cells, to_move);
+  }
 
   // The parts, for tests and tools that set up a position or a step directly.
   BoardModel& board() { return board_; }

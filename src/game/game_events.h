@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "board/piece_counts.h"
 #include "board/position.h"
 #include "story/story_screen.h"
 
@@ -26,13 +27,6 @@ constexpr SquareHolds HoldsOf(Int cell) {
          : cell == kCpu  ? SquareHolds::Opponent
                          : SquareHolds::Nothing;
 }
-
-// Both sides' piece counts.
-struct PieceCounts {
-  int hero = 0;
-  int opponent = 0;
-  bool operator==(const PieceCounts&) const = default;
-};
 
 // What the game reports as it happens, for whoever tells the player about it (a screen reader's
 // words): each is a value, made where it happens, before it is animated.

@@ -16,9 +16,27 @@ std::string_view PlacingSound(Int colour) {
 
 }  // namespace
 
+void MatchFlow::SetUpMatch(Int stage, std::string opponent_name) {
+  settings_.Stage = stage;
+  opponent_name_ = std::move(opponent_name);
+  over_ = false;
+  ClearBoard();
+}
+
+void MatchFlow::ClearBoard() {
+  board_.NewBoard(opponent_name_);
+  turn_ = kPlayer;
+  busy_ = false;
+}
+
+void MatchFlow::SetPosition(const Cells& cells, Int to_move) {
+  board_.SetPosition(cells);
+  turn_ = to_move;
+}
+
 void MatchFlow::PointAt(std::optional<Square> square) {
   // The cursor stays on the square just played while the turn runs.
-  if (board_.Busy) return;
+  if (busy_) return;
   cursor_ = square;
   if (square) {
     ShowCursorOn(*square);
@@ -28,7 +46,7 @@ void MatchFlow::PointAt(std::optional<Square> square) {
 }
 
 void MatchFlow::MoveCursorBy(int dx, int dy) {
-  if (board_.Busy) {
+  if (busy_) {
     ReportStillThinking();
     return;
   }
@@ -38,24 +56,24 @@ void MatchFlow::MoveCursorBy(int dx, int dy) {
                                    static_cast<Int>(std::clamp(from.y + dy, 1, 8))}
                           : from;
   ShowCursorOn(to);
-  Report(CursorMoved{to, HoldsOf(board_.Board[to]), !shown || to != from});
+  Report(CursorMoved{to, HoldsOf(board_.Position()[to]), !shown || to != from});
 }
 
 void MatchFlow::MoveCursorTo(Square square) {
-  if (board_.Busy) {
+  if (busy_) {
     ReportStillThinking();
     return;
   }
   if (!OnBoard(square)) return;
   const bool moved = cursor_ != square;
   ShowCursorOn(square);
-  Report(CursorMoved{square, HoldsOf(board_.Board[square]), moved});
+  Report(CursorMoved{square, HoldsOf(board_.Position()[square]), moved});
 }
 
 void MatchFlow::ReportStillThinking() {
-  if (still_thinking_said_ || board_.MatchOver) return;
+  if (still_thinking_said_ || over_) return;
   still_thinking_said_ = true;
-  Report(OpponentStillThinking{board_.EnemyName});
+  Report(OpponentStillThinking{opponent_name_});
 }
 
 void MatchFlow::ReportMove(Square square, Int colour, const Flips& flips) {
@@ -69,9 +87,7 @@ void MatchFlow::ReportMove(Square square, Int colour, const Flips& flips) {
     move.turned.emplace_back(next, next + along);
     next += along;
   }
-  const int mover = board_.Score[static_cast<std::size_t>(colour)] + flips.total + 1;
-  const int other = board_.Score[static_cast<std::size_t>(Other(colour))] - flips.total;
-  move.counts = colour == kPlayer ? PieceCounts{mover, other} : PieceCounts{other, mover};
+  move.counts = board_.Counts().After(colour, flips.total);
   last_moves_[static_cast<std::size_t>(move.side)] = square;
   Report(move);
 }
@@ -82,7 +98,7 @@ void MatchFlow::ShowCursorOn(Square square) {
 }
 
 void MatchFlow::ClickCursor() {
-  if (board_.Busy) {
+  if (busy_) {
     ReportStillThinking();
   } else if (cursor_) {
     PlayerMove(*cursor_);
@@ -92,7 +108,7 @@ void MatchFlow::ClickCursor() {
 
 void MatchFlow::ShowHint() {
   HintShown hint;
-  for (const Square square : LegalMoves(board_.Board, board_.Turn)) {
+  for (const Square square : LegalMoves(board_.Position(), turn_)) {
     board_.view().SetPieceVisible(PieceIndex(square.x, square.y), true);
     hint.squares.push_back(square);
   }
@@ -106,105 +122,105 @@ void MatchFlow::HideHint() {
   // squares that hold a piece stay as they are.
   for (Int y = 1; y <= 8; ++y) {
     for (Int x = 1; x <= 8; ++x) {
-      if (board_.Board(x, y) == kEmpty) board_.view().SetPieceVisible(PieceIndex(x, y), false);
+      if (board_.Position()(x, y) == kEmpty) {
+        board_.view().SetPieceVisible(PieceIndex(x, y), false);
+      }
     }
   }
 }
 
 void MatchFlow::PlayerMove(Square square) {
-  const Int colour = board_.Turn;
-  const bool playable = OnBoard(square) && !board_.MatchOver && board_.Board[square] == kEmpty;
-  const Flips flips = playable ? FlipsOf(board_.Board, square, colour) : Flips{};
-  if (flips.total == 0 && !board_.MatchOver) Report(MoveRefused{square});
+  const Int colour = turn_;
+  const bool playable = OnBoard(square) && !over_ && board_.Position()[square] == kEmpty;
+  const Flips flips = playable ? FlipsOf(board_.Position(), square, colour) : Flips{};
+  if (flips.total == 0 && !over_) Report(MoveRefused{square});
   if (flips.total > 0) {
-    board_.Busy = true;
+    busy_ = true;
     still_thinking_said_ = false;
     ReportMove(square, colour, flips);
     board_.PutStone(square, colour);
     sound_.PlayEffect("tou.wav");
     board_.TurnPieces(square, colour, flips);
-    board_.UpdateScore(colour, flips);
-    passed_[static_cast<std::size_t>(colour)] = false;
+    board_.CountMove(colour, flips);
     host_.Yield();
-    board_.Turn = Other(colour);
+    turn_ = Other(colour);
 
     // The other side moves, or passes back, or the match ends.
-    CheckPass();
-    if (board_.MatchOver) {
-      EndOfMatch();
-    } else if (bool& passed = passed_[static_cast<std::size_t>(Other(board_.Turn))]; passed) {
-      // The turn line still reads as the player's.
-      passed = false;
-      board_.Busy = false;
-      return;
-    } else if (OpponentOfMatch(settings_.Stage) == nullptr) {
-      // No computer side (the command-line tools): the other side moves as the player does.
-      board_.Busy = false;
-      return;
-    } else {
-      ComputerTurns();
+    switch (CheckPass()) {
+      case AfterMove::MatchDecided:
+        EndOfMatch();
+        break;
+      case AfterMove::Passed:
+        // The player moves again; the turn line still reads as his.
+        busy_ = false;
+        return;
+      case AfterMove::SideToMoveMoves:
+        if (OpponentOfMatch(settings_.Stage) == nullptr) {
+          // No computer side (the command-line tools): the other side moves as the player does.
+          busy_ = false;
+          return;
+        }
+        ComputerTurns();
+        break;
     }
-    board_.Busy = false;
+    busy_ = false;
   }
   screen_.ShowTurn(kPlayer, kPlayerThinking);
 }
 
-bool MatchFlow::ComputerTurns() {
+void MatchFlow::ComputerTurns() {
   const Opponent& opponent = *OpponentOfMatch(settings_.Stage);
   for (;;) {
-    const Int colour = board_.Turn;
-    screen_.ShowTurn(kCpu, board_.EnemyName + std::string(kThinking));
+    const Int colour = turn_;
+    screen_.ShowTurn(kCpu, opponent_name_ + std::string(kThinking));
     // The length is fixed when the wait starts: a new setting chosen during it counts from the
     // next reply on.
     host_.ComputerWait(WaitDuration(settings_.Wait));
 
-    const Choice choice = opponent.Choose(board_.Board, colour);
+    const Choice choice = opponent.Choose(board_.Position(), colour);
     if (!choice.ratings.empty()) evaluation_.Write(choice.ratings);
-    const Flips flips = FlipsOf(board_.Board, choice.square, colour);
+    const Flips flips = FlipsOf(board_.Position(), choice.square, colour);
     ReportMove(choice.square, colour, flips);
     board_.PutStone(choice.square, colour);
     host_.Yield();
     sound_.PlayEffect(PlacingSound(colour));
     board_.TurnPieces(choice.square, colour, flips);
-    board_.UpdateScore(colour, flips);
-    board_.Turn = Other(colour);
+    board_.CountMove(colour, flips);
+    turn_ = Other(colour);
 
-    CheckPass();
-    if (board_.MatchOver) {
-      EndOfMatch();
-      return false;
-    }
-    bool& passed = passed_[static_cast<std::size_t>(Other(board_.Turn))];
-    if (!passed) {
-      Report(HeroToMove{});
-      return true;
-    }
-    // The player had to pass: the computer moves again after a new wait.
-    passed = false;
-    CheckPass();
-    if (board_.MatchOver) {
-      EndOfMatch();
-      return false;
+    switch (CheckPass()) {
+      case AfterMove::MatchDecided:
+        EndOfMatch();
+        return;
+      case AfterMove::SideToMoveMoves:
+        Report(HeroToMove{});
+        return;
+      case AfterMove::Passed:
+        // The player had to pass: the computer moves again after a new wait.
+        if (CheckPass() == AfterMove::MatchDecided) {
+          EndOfMatch();
+          return;
+        }
+        break;
     }
   }
 }
 
-void MatchFlow::CheckPass() {
-  if (!LegalMoves(board_.Board, board_.Turn).empty()) {
+MatchFlow::AfterMove MatchFlow::CheckPass() {
+  if (!LegalMoves(board_.Position(), turn_).empty()) {
     host_.Yield();
-    return;
+    return AfterMove::SideToMoveMoves;
   }
-  if (LegalMoves(board_.Board, Other(board_.Turn)).empty()) {
+  if (LegalMoves(board_.Position(), Other(turn_)).empty()) {
     JudgeMatch();
-    board_.MatchOver = true;
     host_.Yield();
-    return;
+    return AfterMove::MatchDecided;
   }
-  Report(Passed{SideOfColour(board_.Turn)});
+  Report(Passed{SideOfColour(turn_)});
   ShowPass();
-  passed_[static_cast<std::size_t>(board_.Turn)] = true;
-  board_.Turn = Other(board_.Turn);
+  turn_ = Other(turn_);
   host_.Yield();
+  return AfterMove::Passed;
 }
 
 void MatchFlow::ShowPass() {
@@ -219,9 +235,10 @@ void MatchFlow::ShowPass() {
 }
 
 void MatchFlow::JudgeMatch() {
-  board_.MatchOver = true;
-  Report(MatchJudged{{board_.Score[1], board_.Score[2]}});
-  if (board_.Score[1] - board_.Score[2] < 0) {
+  over_ = true;
+  const PieceCounts counts = board_.Counts();
+  Report(MatchJudged{counts});
+  if (counts.hero < counts.opponent) {
     screen_.ShowGameOver();
     host_.EndProgram();
     return;
@@ -236,7 +253,7 @@ void MatchFlow::EndOfMatch() {
   host_.Yield();
   host_.Sleep(kAfterMatchMs);
   sound_.StopMusic();
-  board_.NewBoard();
+  ClearBoard();
   if (next_story_step_) next_story_step_();
   screen_.HideWinPicture();
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -37,6 +38,23 @@ class MatchFlow {
   }
   // Where the match reports what happens in it (the game's report).
   void SetReport(const GameReport& report) { report_ = &report; }
+
+  // A new match against the opponent of `stage` (0: no computer side), called `opponent_name`:
+  // the opening position, the hero to move.
+  void SetUpMatch(Int stage, std::string opponent_name);
+  // The board as it is after a match: the opening position again, the hero to move, the match
+  // still decided until the next one is set up.
+  void ClearBoard();
+  // A position set directly (tools and tests), with `to_move` to move.
+  void SetPosition(const Cells& cells, Int to_move);
+
+  // The colour to move.
+  Int ToMove() const { return turn_; }
+  // A turn is being played: the cursor stays put and clicks start no move.
+  bool TurnRunning() const { return busy_; }
+  // The match is decided: moves no longer change the board.
+  bool MatchDecided() const { return over_; }
+  const std::string& OpponentName() const { return opponent_name_; }
 
   // The caption of the turn line while the player is to move.
   static constexpr std::string_view kPlayerThinking = "ぴかりん思考中・・・";
@@ -77,15 +95,19 @@ class MatchFlow {
   void Report(const GameEvent& event) const {
     if (report_ != nullptr) report_->Send(event);
   }
+  // What follows a move: the side to move has moves, or it had none and passed (the other side
+  // moves again), or neither side has one and the match is decided.
+  enum class AfterMove { SideToMoveMoves, Passed, MatchDecided };
+
   // The move of `colour` on `square` turning `flips`, as it is about to be played.
   void ReportMove(Square square, Int colour, const Flips& flips);
   // Keys that would move while a turn runs: the player is told, once a turn, that the opponent
   // is thinking.
   void ReportStillThinking();
-  // The computer's half of the turn loop; false when the match ended inside it.
-  bool ComputerTurns();
+  // The computer's half of the turn loop: it moves until the hero has a move or the match ends.
+  void ComputerTurns();
   // The side to move passes when it has no move; when neither has one, the match is judged.
-  void CheckPass();
+  AfterMove CheckPass();
   void ShowPass();
   void JudgeMatch();
   void EndOfMatch();
@@ -99,8 +121,10 @@ class MatchFlow {
   std::function<void()> next_story_step_;
   std::optional<Square> cursor_;
   Square last_cursor_{4, 4};
-  // passed_[c]: colour c has just been made to pass; the turn loop clears it once seen.
-  std::array<bool, 3> passed_{};
+  Int turn_ = kPlayer;
+  bool busy_ = false;
+  bool over_ = false;
+  std::string opponent_name_;
   const GameReport* report_ = nullptr;
   std::array<std::optional<Square>, 2> last_moves_{};
   bool still_thinking_said_ = false;

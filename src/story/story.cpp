@@ -149,10 +149,7 @@ void Story::SetUpMatch(int match) {
   screen_.SetStoryScreenVisible(false);
   screen_.SetStandardWindowSize();
   screen_.CopyMatchPictures(match);
-  board_.EnemyName = std::string(kNames[static_cast<std::size_t>(match)]);
-  board_.MatchOver = false;
-  settings_.Stage = static_cast<Int>(match);
-  board_.NewBoard();
+  match_.SetUpMatch(static_cast<Int>(match), std::string(kNames[static_cast<std::size_t>(match)]));
   // Matches 1 to 3 play whatever piece is loaded: the main window loaded "spain.mid".
   if (match == 4) sound_.LoadMusic("hajou.mid");
   sound_.PlayMusic();

@@ -4,11 +4,10 @@
 #include <span>
 #include <string_view>
 
-#include "board/board_model.h"
 #include "game/game_events.h"
 #include "host/host.h"
 #include "host/sound.h"
-#include "match/match_settings.h"
+#include "match/match_flow.h"
 #include "story/story_screen.h"
 
 namespace pikarin {
@@ -18,8 +17,9 @@ namespace pikarin {
 // program.
 class Story {
  public:
-  Story(BoardModel& board, MatchSettings& settings, StoryScreen& screen, Host& host, Sound& sound)
-      : board_(board), settings_(settings), screen_(screen), host_(host), sound_(sound) {}
+  // The story sets each match up on `match`.
+  Story(MatchFlow& match, StoryScreen& screen, Host& host, Sound& sound)
+      : match_(match), screen_(screen), host_(host), sound_(sound) {}
 
   static constexpr std::string_view kPrologueCaption = "ぷろろーぐ";
   // The picture the story screen shows with the prologue's caption.
@@ -55,8 +55,7 @@ class Story {
   // The step's caption, with the picture it left on the screen if that one is new.
   void ReportCaption(std::string_view caption);
 
-  BoardModel& board_;
-  MatchSettings& settings_;
+  MatchFlow& match_;
   StoryScreen& screen_;
   Host& host_;
   Sound& sound_;

@@ -126,10 +126,10 @@ std::vector<std::pair<int, int>> LegalSquares(const Grid& g, int colour) {
   return squares;
 }
 
-Grid GridOf(const BoardModel& board) {
+Grid GridOf(const Game& game) {
   Grid g{};
   for (int x = 1; x <= 8; ++x) {
-    for (int y = 1; y <= 8; ++y) g[x][y] = board.Board(x, y);
+    for (int y = 1; y <= 8; ++y) g[x][y] = game.Position()(x, y);
   }
   return g;
 }
@@ -249,13 +249,13 @@ class Driver {
     opened_ = std::make_unique<GameInWindow>(desktop_.desktop());
     main_window_ = &opened_->window();
     game_ = &opened_->game();
-    shadow_ = GridOf(game_->board());
+    shadow_ = GridOf(*game_);
     if (shadow_ != Opening()) Fail("the main window did not load with the opening position");
     move_ = {};
     last_mover_ = 0;
     hint_picture_ = main_window_->board_panel().piece_image(0)->picture();
     last_mes_ = game_->story().story_step;
-    last_match_over_ = game_->board().MatchOver;
+    last_match_over_ = game_->MatchDecided();
     lost_decided_ = false;
     game_over_ticks_ = 0;
   }
@@ -432,7 +432,7 @@ class Driver {
     }
     ++stats_.events;
     if (depth_ > 1) ++stats_.nested_events;
-    if (main_window_ != nullptr && game_->board().Busy) ++stats_.busy_events;
+    if (main_window_ != nullptr && game_->TurnRunning()) ++stats_.busy_events;
     if (modal != nullptr) ++stats_.modal_events;
     Log(event, target);
 
@@ -490,10 +490,10 @@ class Driver {
     line << '#' << stats_.events << " depth " << depth_ << ' ' << event.what << " on "
          << WindowName(target->window());
     if (main_window_ != nullptr) {
-      const BoardModel& b = game_->board();
-      line << " [Busy " << b.Busy << " Turn " << b.Turn << " MatchOver " << b.MatchOver
-           << " story step " << game_->story().story_step << " Stage " << game_->settings().Stage
-           << " Wait " << WaitSettingName(game_->settings().Wait) << ']';
+      const Game& b = *game_;
+      line << " [Busy " << b.TurnRunning() << " Turn " << b.Turn() << " MatchOver "
+           << b.MatchDecided() << " story step " << game_->story().story_step << " Stage "
+           << game_->settings().Stage << " Wait " << WaitSettingName(game_->settings().Wait) << ']';
     }
     log_.push_back(line.str());
     if (log_.size() > 60) log_.pop_front();
@@ -686,8 +686,8 @@ class Driver {
   // A square of the board: mostly one the side to move may play, so matches move on.
   void PlanSquare(Qt::MouseButton button) {
     MainWindow* form = main_window_;
-    const Grid g = GridOf(game_->board());
-    const auto legal = LegalSquares(g, game_->board().Turn);
+    const Grid g = GridOf(*game_);
+    const auto legal = LegalSquares(g, game_->Turn());
     int x = Uniform(1, 8);
     int y = Uniform(1, 8);
     if (!legal.empty() && Chance(0.7)) std::tie(x, y) = Pick(legal);
@@ -859,18 +859,18 @@ class Driver {
   // time while moves are animated, and a whole move at once while they are not.
   void Observe() {
     if (main_window_ == nullptr || !failure_.empty()) return;
-    const BoardModel& b = game_->board();
+    const Game& b = *game_;
     Story& story = game_->story();
 
     for (int i = 0; i <= 10; ++i) {
       for (int j = 0; j <= 10; ++j) {
         const bool border = i == 0 || i >= 9 || j == 0 || j >= 9;
-        const int cell = b.Board(i, j);
+        const int cell = b.Position()(i, j);
         if (border && cell != 0) return Fail("border cell " + Square(i, j) + " is not empty");
         if (cell < 0 || cell > 2) return Fail("cell " + Square(i, j) + " holds " + Text(cell));
       }
     }
-    if (b.Turn != 1 && b.Turn != 2) return Fail("Turn holds " + Text(b.Turn));
+    if (b.Turn() != 1 && b.Turn() != 2) return Fail("Turn holds " + Text(b.Turn()));
 
     FollowBoard(GridOf(b));
     if (!failure_.empty()) return;
@@ -886,7 +886,7 @@ class Driver {
     last_mes_ = mes;
 
     // A match is decided only when neither side can move; a loss shows the game-over window.
-    if (b.MatchOver && !last_match_over_) {
+    if (b.MatchDecided() && !last_match_over_) {
       const Grid g = GridOf(b);
       if (!LegalSquares(g, 1).empty() || !LegalSquares(g, 2).empty()) {
         return Fail("the match was decided while a side could still move");
@@ -898,12 +898,12 @@ class Driver {
         ++stats_.matches_won;
       }
     }
-    last_match_over_ = b.MatchOver;
+    last_match_over_ = b.MatchDecided();
     if (auto* game_over = dynamic_cast<GameOverWindow*>(QApplication::activeModalWidget())) {
       game_over_ticks_ = game_over->ticks();
     }
 
-    if (!b.Busy) CheckQuiet();
+    if (!b.TurnRunning()) CheckQuiet();
   }
 
   static int Count(const Grid& g, int colour) {
@@ -978,7 +978,7 @@ class Driver {
 
   // No turn runs: the counts, their labels and the pieces on screen all show the board.
   void CheckQuiet() {
-    const BoardModel& b = game_->board();
+    const Game& b = *game_;
     const Grid g = GridOf(b);
     if (!move_.remaining.empty()) {
       return Fail("the turn ended with the move on " + Square(move_.x, move_.y) +
@@ -986,10 +986,10 @@ class Driver {
     }
     for (int colour = 1; colour <= 2; ++colour) {
       const int pieces = Count(g, colour);
-      const auto at = static_cast<std::size_t>(colour);
-      if (b.Score[at] != pieces) {
-        return Fail("Score(" + Text(colour) + ") is " + Text(b.Score[at]) + " with " +
-                    Text(pieces) + " pieces on the board");
+      const int counted = b.Counts().Of(static_cast<Int>(colour));
+      if (counted != pieces) {
+        return Fail("Score(" + Text(colour) + ") is " + Text(counted) + " with " + Text(pieces) +
+                    " pieces on the board");
       }
       const QString label = main_window_->board_panel().piece_count(colour)->text();
       if (label != QString::number(pieces)) {
@@ -1028,7 +1028,7 @@ class Driver {
     }
     return text;
   }
-  std::string BoardText() const { return GridText(GridOf(game_->board())); }
+  std::string BoardText() const { return GridText(GridOf(*game_)); }
 
   static constexpr int kMaxDepth = 6;
 

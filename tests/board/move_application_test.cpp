@@ -21,14 +21,14 @@ Flips Along(std::initializer_list<std::pair<Direction, Int>> runs) {
 
 TEST(FlipsOf, OpeningMoveTurnsOnePieceToTheRight) {
   Engine engine;
-  engine.board.NewBoard();
-  EXPECT_EQ(FlipsOf(engine.board.Board, {3, 4}, 1), Along({{Direction::Right, 1}}));
+  engine.board.NewBoard("");
+  EXPECT_EQ(FlipsOf(engine.board.Position(), {3, 4}, 1), Along({{Direction::Right, 1}}));
 
   engine.Play({3, 4}, 1);
-  EXPECT_EQ(engine.board.Score, (std::array<Int, 3>{5, 4, 1}));
+  EXPECT_EQ(engine.board.Counts(), (PieceCounts{4, 1}));
   EXPECT_EQ(engine.view.hero_count, "4");
   EXPECT_EQ(engine.view.opponent_count, "1");
-  EXPECT_EQ(PositionText(engine.board.Board),
+  EXPECT_EQ(PositionText(engine.board.Position()),
             "........\n........\n........\n..111...\n...12...\n........\n........\n........\n");
 }
 
@@ -54,14 +54,14 @@ TEST(PlayOn, PlacesThePieceAndTurnsWhatFlipsCount) {
 // changes colour once, and the new one grows back to its whole size; 48 frames in all.
 TEST(PutStone, ShrinksTheOldPictureThenGrowsTheNewOne) {
   Engine engine;
-  engine.board.NewBoard();
+  engine.board.NewBoard("");
   engine.ClearLog();
   const int piece = PieceIndex(6, 5);
   std::vector<Int> cell_at_frame;
   std::vector<int> size_at_frame;
   std::vector<PiecePicture> picture_at_frame;
   engine.host.on_frame = [&] {
-    cell_at_frame.push_back(engine.board.Board(6, 5));
+    cell_at_frame.push_back(engine.board.Position()(6, 5));
     size_at_frame.push_back(engine.view.pieces[piece].size);
     picture_at_frame.push_back(engine.view.pieces[piece].picture);
   };
@@ -97,7 +97,7 @@ TEST(PutStone, ShrinksTheOldPictureThenGrowsTheNewOne) {
 TEST(TurnPieces, TurnsDirectionByDirectionNearestFirst) {
   Engine engine(PositionFromRows({"1..1....", ".2.2....", "..22....", "....21..", "........",
                                   "........", "........", "........"}));
-  const Flips flips = FlipsOf(engine.board.Board, {4, 4}, 1);
+  const Flips flips = FlipsOf(engine.board.Position(), {4, 4}, 1);
   engine.board.TurnPieces({4, 4}, 1, flips);
 
   std::vector<int> turned;
@@ -107,37 +107,19 @@ TEST(TurnPieces, TurnsDirectionByDirectionNearestFirst) {
   EXPECT_EQ(turned, (std::vector<int>{PieceIndex(3, 3), PieceIndex(2, 2), PieceIndex(4, 3),
                                       PieceIndex(4, 2), PieceIndex(5, 4)}));
   EXPECT_EQ(engine.host.frames, 5 * 48);
-  EXPECT_EQ(engine.board.Board(4, 4), 0) << "the piece played is put by PutStone";
-}
-
-TEST(MatchOver, LeavesTheBoardUntouched) {
-  Engine engine;
-  engine.board.NewBoard();
-  const Cells before = engine.board.Board;
-  engine.board.MatchOver = true;
-  engine.ClearLog();
-
-  const Flips flips = FlipsOf(engine.board.Board, {3, 4}, 1);
-  engine.board.PutStone({3, 4}, 1);
-  engine.board.TurnPieces({3, 4}, 1, flips);
-  EXPECT_EQ(engine.board.Board, before);
-  EXPECT_TRUE(engine.view.log.empty());
+  EXPECT_EQ(engine.board.Position()(4, 4), 0) << "the piece played is put by PutStone";
 }
 
 TEST(NewBoard, ResetsAFinishedMatchToTheOpening) {
   Engine engine;
-  engine.board.EnemyName = "カビ隊長";
-  engine.board.NewBoard();
+  engine.board.NewBoard("カビ隊長");
   engine.Play({3, 4}, 1);
   engine.Play({3, 3}, 2);
-  engine.board.Turn = 2;
-  engine.board.Busy = true;
-  engine.board.MatchOver = true;
   engine.ClearLog();
 
-  engine.board.NewBoard();
+  engine.board.NewBoard("カビ隊長");
 
-  EXPECT_EQ(PositionText(engine.board.Board), PositionText(PositionFromRows(kOpening)));
+  EXPECT_EQ(PositionText(engine.board.Position()), PositionText(PositionFromRows(kOpening)));
   EXPECT_EQ(engine.view.VisibleCount(), 4);
   for (int piece : {27, 28, 35, 36}) EXPECT_TRUE(engine.view.pieces[piece].visible) << piece;
   EXPECT_EQ(engine.view.pieces[27].picture, PiecePicture::Colour2);
@@ -145,16 +127,10 @@ TEST(NewBoard, ResetsAFinishedMatchToTheOpening) {
   EXPECT_EQ(engine.view.pieces[35].picture, PiecePicture::Colour1);
   EXPECT_EQ(engine.view.pieces[36].picture, PiecePicture::Colour2);
   EXPECT_EQ(engine.view.pieces[0].picture, PiecePicture::Hint);
-  EXPECT_EQ(engine.board.Score[1], 2);
-  EXPECT_EQ(engine.board.Score[2], 2);
-  EXPECT_EQ(engine.board.Score[0], 6) << "the total is left as it was";
+  EXPECT_EQ(engine.board.Counts(), (PieceCounts{2, 2}));
   EXPECT_EQ(engine.view.hero_count, "2");
   EXPECT_EQ(engine.view.opponent_count, "2");
   EXPECT_EQ(engine.view.opponent_name, "カビ隊長");
-  EXPECT_EQ(engine.board.Turn, 1);
-  EXPECT_FALSE(engine.board.Busy);
-  // Not a match counter: left for their owners.
-  EXPECT_TRUE(engine.board.MatchOver);
   EXPECT_EQ(engine.host.frames + engine.host.yields, 0) << "no animation, no yield";
 }
 

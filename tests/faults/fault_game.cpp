@@ -221,7 +221,7 @@ int GameRun::PlayMoves(int moves) {
   game_->settings().Wait = WaitSetting::Fast;
   int played = 0;
   for (int move = 0; move < moves; ++move) {
-    const Cells before = game_->board().Board;
+    const Cells before = game_->Position();
     int square_x = 0;
     int square_y = 0;
     for (int x = 1; x <= 8 && square_x == 0; ++x) {
@@ -240,7 +240,7 @@ int GameRun::PlayMoves(int moves) {
     SendMouse(cursor, QEvent::MouseButtonPress, {20, 20}, Qt::LeftButton, Qt::LeftButton);
     SendMouse(cursor, QEvent::MouseButtonRelease, {20, 20}, Qt::LeftButton, Qt::NoButton);
     // The piece may be turned back by the reply; what counts is that the move happened.
-    if (Occupied(game_->board().Board) <= Occupied(before)) break;
+    if (Occupied(game_->Position()) <= Occupied(before)) break;
     ++played;
   }
   return played;

@@ -46,7 +46,7 @@ struct FakeGame {
   }
   // Puts `rows` (8 strings of '.', '1', '2', row 1 first) on the board, with their counts.
   void SetPosition(std::string_view rows);
-  std::string Position() const { return PositionText(game.board().Board); }
+  std::string Position() const { return PositionText(game.Position()); }
 
   std::vector<std::string> log;
   RecordingView view;

@@ -17,9 +17,7 @@ class Match : public ::testing::Test {
     fake_.ClearLog();
   }
   // The hero plays what the final opponent would play in his place.
-  Square HeroChoice() {
-    return LookAheadOpponent().Choose(fake_.game.board().Board, kPlayer).square;
-  }
+  Square HeroChoice() { return LookAheadOpponent().Choose(fake_.game.Position(), kPlayer).square; }
   // What the player sees and hears, in order: the log without the frames and yields, which only
   // pace it.
   std::vector<std::string> Outline() const {
@@ -60,8 +58,8 @@ TEST_F(Match, LegalClickPlaysTheMoveThenTheReplyAfterTheWait) {
   EXPECT_EQ(Outline(), (std::vector<std::string>{
                            "cursor:3,4", "effect:tou.wav", "turn:2:カビ隊長思考中・・・", "wait:普",
                            "effect:sd(2).dat", "turn:1:ぴかりん思考中・・・"}));
-  EXPECT_FALSE(fake_.game.board().Busy);
-  EXPECT_EQ(fake_.game.board().Turn, kPlayer);
+  EXPECT_FALSE(fake_.game.TurnRunning());
+  EXPECT_EQ(fake_.game.Turn(), kPlayer);
 }
 
 // The computer cannot move after the player's move: the pass notice — half a second where it
@@ -74,7 +72,7 @@ TEST_F(Match, ComputerPassesAndThePlayerMovesAgain) {
   EXPECT_EQ(Outline(),
             (std::vector<std::string>{"cursor:4,8", "effect:tou.wav", "pass:on", "sleep:500",
                                       "pass:seen", "effect:pass1.wav", "sleep:1000", "pass:off"}));
-  EXPECT_EQ(fake_.game.board().Turn, kPlayer);
+  EXPECT_EQ(fake_.game.Turn(), kPlayer);
   // And he does move again.
   const std::string before = fake_.Position();
   const Square next = HeroChoice();
@@ -93,7 +91,7 @@ TEST_F(Match, PlayerPassesAndTheComputerMovesAgain) {
   EXPECT_EQ(fake_.With("effect:"),
             (std::vector<std::string>{"effect:tou.wav", "effect:sd(2).dat", "effect:pass1.wav",
                                       "effect:sd(2).dat"}));
-  EXPECT_EQ(fake_.game.board().Turn, kPlayer);
+  EXPECT_EQ(fake_.game.Turn(), kPlayer);
 }
 
 // The three settings keep the pace the game was tuned to: 0, 10 000 and 100 000 idle passes of
@@ -115,6 +113,27 @@ TEST_F(Match, TheWaitUnderWayKeepsItsLength) {
   EXPECT_EQ(fake_.host.waits,
             (std::vector<std::chrono::microseconds>{WaitDuration(WaitSetting::Slow),
                                                     WaitDuration(WaitSetting::Fast)}));
+}
+
+// Once a match is decided, clicks play nothing until the story sets up the next one.
+TEST_F(Match, ADecidedMatchTakesNoMoreMoves) {
+  // The hero fills the last square, turning six, and wins with the board full.
+  fake_.SetPosition(
+      "1222222.\n11111111\n11111111\n11111111\n11111111\n11111111\n11111111\n11111111\n");
+  fake_.Click(8, 1);
+  ASSERT_EQ(fake_.With("win:"), (std::vector<std::string>{"win:on", "win:off"}));
+  ASSERT_TRUE(fake_.game.MatchDecided());
+  const std::string opening = fake_.Position();
+  fake_.ClearLog();
+  fake_.Click(3, 4);
+  EXPECT_EQ(fake_.Position(), opening);
+  EXPECT_TRUE(fake_.With("effect:").empty());
+
+  // The story's next match takes moves again.
+  fake_.RunStep(12);
+  EXPECT_FALSE(fake_.game.MatchDecided());
+  fake_.Click(3, 4);
+  EXPECT_NE(fake_.Position(), opening);
 }
 
 // A lost match: the game-over window, which ends the program; no win picture, no story.

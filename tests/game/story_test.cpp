@@ -19,7 +19,6 @@ class StorySteps : public ::testing::Test {
 
   FakeGame fake_;
   Story& story_ = fake_.game.story();
-  BoardModel& board_ = fake_.game.board();
 };
 
 // The flash picture stays for one yield, which draws it, with the thunder.
@@ -55,9 +54,9 @@ TEST_F(StorySteps, MatchSetUpInItsOrderWithTheFightPicture) {
                 "sleep:1000",  "fight:off"}));
   EXPECT_EQ(fake_.view.opponent_name, "カビ大王") << "the board was reset with the new name";
   EXPECT_EQ(fake_.game.settings().Stage, 4);
-  EXPECT_EQ(board_.EnemyName, "カビ大王");
-  EXPECT_FALSE(board_.MatchOver);
-  EXPECT_EQ(PositionText(board_.Board),
+  EXPECT_EQ(fake_.game.OpponentName(), "カビ大王");
+  EXPECT_FALSE(fake_.game.MatchDecided());
+  EXPECT_EQ(PositionText(fake_.game.Position()),
             "........\n........\n........\n...21...\n...12...\n........\n........\n........\n");
 }
 
@@ -65,11 +64,9 @@ TEST_F(StorySteps, FirstThreeMatchesPlayWhateverPieceIsLoaded) {
   for (const auto& [step, stage, name] :
        {std::tuple{8, 1, "カビ隊長"}, std::tuple{12, 2, "カビ男爵"},
         std::tuple{17, 3, "謎の刺客"}}) {
-    board_.MatchOver = true;
     Run(step);
     EXPECT_EQ(fake_.game.settings().Stage, stage);
-    EXPECT_EQ(board_.EnemyName, name);
-    EXPECT_FALSE(board_.MatchOver);
+    EXPECT_EQ(fake_.game.OpponentName(), name);
     EXPECT_EQ(fake_.With("music:"), (std::vector<std::string>{"music:play", "music:loop:-1"}))
         << step;
   }

@@ -212,7 +212,7 @@ TEST_F(HiDpiMainWindow, MatchPicturesAreCrispAndClicksFindTheirSquares) {
       InWindow(form_->board_panel().board_image(), QPoint(116 + 46 * 2 + 23, 116 + 46 * 3 + 23));
   QTest::mouseMove(form_->windowHandle(), square);
   QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, square);
-  EXPECT_EQ(desktop_.game.board().Board(3, 4), kPlayer) << "the click on (3, 4) did not play there";
+  EXPECT_EQ(desktop_.game.Position()(3, 4), kPlayer) << "the click on (3, 4) did not play there";
 }
 
 // The custom pointers: drawn at 2x from their SVGs, hot spot kept in picture pixels.

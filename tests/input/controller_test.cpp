@@ -150,7 +150,7 @@ class ControllerGameTest : public GameTest {
   }
   // The square the final opponent's rules rate best for the hero.
   std::pair<int, int> HeroChoice() {
-    const Square square = LookAheadOpponent().Choose(game_->board().Board, kPlayer).square;
+    const Square square = LookAheadOpponent().Choose(game_->Position(), kPlayer).square;
     return {square.x, square.y};
   }
   int VisiblePieces(bool hints_only) const {
@@ -180,11 +180,11 @@ TEST_F(ControllerGameTest, TheStoryAndAWholeMatchByPadOnly) {
     const auto [x, y] = HeroChoice();
     WalkTo(x, y, moves % 2 == 1);
     ASSERT_EQ(CursorSquare(), std::pair(x, y));
-    const std::string before = PositionText(game_->board().Board);
+    const std::string before = PositionText(game_->Position());
     driver_.Press(SDL_CONTROLLER_BUTTON_A);
     if (InMatch()) {
       // (The reply may turn it.)
-      ASSERT_NE(game_->board().Board(x, y), kEmpty) << x << "," << y << " from\n" << before;
+      ASSERT_NE(game_->Position()(x, y), kEmpty) << x << "," << y << " from\n" << before;
     }
     ++moves;
   }
@@ -278,7 +278,7 @@ TEST_F(ControllerGameTest, UnplugAndReplugMidMatch) {
   ASSERT_EQ(CursorSquare(), std::pair(x, y));
   settings().Wait = WaitSetting::Fast;
   driver_.Press(SDL_CONTROLLER_BUTTON_A, 2);
-  EXPECT_EQ(game_->board().Board(x, y), kPlayer);
+  EXPECT_EQ(game_->Position()(x, y), kPlayer);
   EXPECT_TRUE(InMatch());
 }
 

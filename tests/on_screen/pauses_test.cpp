@@ -82,14 +82,9 @@ class GamePauses : public ::testing::Test {
   // The hero plays `square` on the position `rows` (8 lines, row 1 first) with no wait.
   void PlayOn(const char* rows, Square square) {
     desktop_.game.settings().Wait = WaitSetting::Fast;
-    BoardModel& board = desktop_.game.board();
-    ASSERT_FALSE(ReadPosition(rows, board.Board).has_value());
-    board.Score = {0, 0, 0};
-    for (Int x = 1; x <= 8; ++x) {
-      for (Int y = 1; y <= 8; ++y) {
-        if (board.Board(x, y) != kEmpty) ++board.Score[static_cast<std::size_t>(board.Board(x, y))];
-      }
-    }
+    Cells cells;
+    ASSERT_FALSE(ReadPosition(rows, cells).has_value());
+    desktop_.game.SetPosition(cells);
     match_.PointAt(square);
     match_.ClickCursor();
   }

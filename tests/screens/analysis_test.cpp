@@ -50,7 +50,7 @@ TEST_F(AnalysisTest, WindowIsItsSizeWithItsFrame) {
 TEST_F(AnalysisTest, BlocksCollectUnseenAndShowNewestFirst) {
   ClickSquare(3, 4);
   const std::string first = game_->evaluation().text();
-  const Square next = LegalMoves(game_->board().Board, 1)[0];
+  const Square next = LegalMoves(game_->Position(), 1)[0];
   ClickSquare(next.x, next.y);
   EXPECT_EQ(window_->evaluation_window(), nullptr) << "never shown";
   ClickRightsNotice();
@@ -71,15 +71,15 @@ TEST_F(AnalysisTest, BlocksCollectUnseenAndShowNewestFirst) {
 
 TEST_F(AnalysisTest, BestMoveRatesThePlayersMovesAndChangesNothingElse) {
   ClickRightsNotice();
-  const std::string before = PositionText(game_->board().Board);
+  const std::string before = PositionText(game_->Position());
   const QString score1 = window_->board_panel().piece_count(1)->text();
   window_->command_row().best_move_button()->click();
   EXPECT_EQ(Shown(),
             QStringLiteral("\n---------------\n(6,5) 値4\n(3,4) 値4\n(4,3) 値4\n(5,6) 値4\n"));
-  EXPECT_EQ(PositionText(game_->board().Board), before);
+  EXPECT_EQ(PositionText(game_->Position()), before);
   EXPECT_EQ(window_->board_panel().piece_count(1)->text(), score1);
-  EXPECT_EQ(game_->board().Turn, 1);
-  EXPECT_FALSE(game_->board().Busy);
+  EXPECT_EQ(game_->Turn(), 1);
+  EXPECT_FALSE(game_->TurnRunning());
   EXPECT_TRUE(sounds_.entries().empty());
   int visible = 0;
   for (int piece = 0; piece < 64; ++piece)
@@ -93,7 +93,7 @@ TEST_F(AnalysisTest, BestMoveRatesThePlayersMovesAndChangesNothingElse) {
 
   // The player's next click is judged on the board as usual.
   ClickSquare(3, 4);
-  EXPECT_EQ(game_->board().Board(3, 4), 1);
+  EXPECT_EQ(game_->Position()(3, 4), 1);
 }
 
 TEST_F(AnalysisTest, BestMoveWithNoLegalMoveWritesOnlyTheSeparator) {
@@ -106,10 +106,16 @@ TEST_F(AnalysisTest, BestMoveWithNoLegalMoveWritesOnlyTheSeparator) {
 
 TEST_F(AnalysisTest, BestMoveIsIgnoredWhileATurnRuns) {
   ClickRightsNotice();
-  game_->board().Busy = true;
-  window_->command_row().best_move_button()->click();
-  EXPECT_EQ(Shown(), QString());
-  game_->board().Busy = false;
+  // The button is clicked while the king waits to reply.
+  QString during;
+  clock_.on_wait = [&](std::chrono::microseconds) {
+    window_->command_row().best_move_button()->click();
+    during = Shown();
+  };
+  ClickSquare(3, 4);
+  clock_.on_wait = nullptr;
+  EXPECT_EQ(during, QString());
+  EXPECT_EQ(Blocks(Shown()), 1) << "only the king's own rating, after the wait";
 }
 
 // Closing the window with its close box unloads it but leaves the switch on: the next click

@@ -72,22 +72,7 @@ void GameTest::SetPosition(const std::vector<std::string_view>& rows) {
   for (auto row : rows) text.append(row).push_back('\n');
   Cells cells;
   ASSERT_FALSE(ReadPosition(text, cells).has_value());
-  BoardModel& board = game_->board();
-  board.Board = cells;
-  board.Score = {0, 0, 0};
-  for (int x = 1; x <= 8; ++x) {
-    for (int y = 1; y <= 8; ++y) {
-      const Int cell = cells(x, y);
-      const int piece = PieceIndex(x, y);
-      board.view().SetPiecePicture(piece,
-                                   cell == kEmpty ? PiecePicture::Hint : PictureOfColour(cell));
-      board.view().SetPieceVisible(piece, cell != kEmpty);
-      if (cell != kEmpty) ++board.Score[static_cast<std::size_t>(cell)];
-    }
-  }
-  board.Score[0] = static_cast<Int>(board.Score[1] + board.Score[2]);
-  board.view().SetScoreCaption(1, std::to_string(board.Score[1]));
-  board.view().SetScoreCaption(2, std::to_string(board.Score[2]));
+  game_->SetPosition(cells);
 }
 
 bool GameTest::InMatch() const {

@@ -33,7 +33,7 @@ class KeyboardTest : public GameTest {
   }
   // The square the final opponent's rules rate best for the hero.
   std::pair<int, int> HeroChoice() {
-    const Square square = LookAheadOpponent().Choose(game_->board().Board, kPlayer).square;
+    const Square square = LookAheadOpponent().Choose(game_->Position(), kPlayer).square;
     return {square.x, square.y};
   }
 };
@@ -54,7 +54,7 @@ TEST_F(KeyboardTest, TheStoryAndAWholeMatchByKeysOnly) {
     Key(moves % 2 == 0 ? Qt::Key_Return : Qt::Key_Space);
     // (After the last move the board is back at the opening position.)
     if (InMatch()) {
-      ASSERT_NE(game_->board().Board(x, y), kEmpty) << x << "," << y;
+      ASSERT_NE(game_->Position()(x, y), kEmpty) << x << "," << y;
     }
     ++moves;
   }
@@ -85,22 +85,27 @@ TEST_F(KeyboardTest, ArrowsMoveTheCursorFromWhereItWasOrTheCentre) {
   EXPECT_EQ(CursorSquare(), std::pair(0, 0));
   Key(Qt::Key_Down);
   EXPECT_EQ(CursorSquare(), std::pair(6, 2));
-  // While a turn runs, keys leave the cursor where it is, as the mouse does.
-  game_->board().Busy = true;
-  Key(Qt::Key_Right);
-  Key(Qt::Key_Home);
-  EXPECT_EQ(CursorSquare(), std::pair(6, 2));
-  game_->board().Busy = false;
+  // While a turn runs, keys leave the cursor where it is, as the mouse does: here while the
+  // opponent waits to reply to (3, 4).
+  std::pair<int, int> during{};
+  clock_.on_wait = [&](std::chrono::microseconds) {
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Home);
+    during = CursorSquare();
+  };
+  ClickSquare(3, 4);
+  clock_.on_wait = nullptr;
+  EXPECT_EQ(during, std::pair(3, 4));
 }
 
 TEST_F(KeyboardTest, ReturnOnAnIllegalSquareOrAHiddenCursorPlaysNothing) {
   RunStep(8);
   sounds_.Clear();
-  const std::string before = PositionText(game_->board().Board);
+  const std::string before = PositionText(game_->Position());
   Key(Qt::Key_Return);  // the cursor is not on the board yet
   Key(Qt::Key_Home);
   Key(Qt::Key_Return);  // (1, 1) turns nothing
-  EXPECT_EQ(PositionText(game_->board().Board), before);
+  EXPECT_EQ(PositionText(game_->Position()), before);
   EXPECT_TRUE(sounds_.With("wave:").empty());
 }
 

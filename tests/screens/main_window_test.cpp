@@ -21,7 +21,7 @@ TEST_F(GameTest, LoadShowsThePrologueOverTheOpeningPosition) {
   EXPECT_EQ(game_->story().story_step, 0);
   EXPECT_EQ(settings().Wait, WaitSetting::Slow);
   EXPECT_EQ(settings().Stage, 0);
-  EXPECT_EQ(PositionText(game_->board().Board),
+  EXPECT_EQ(PositionText(game_->Position()),
             "........\n........\n........\n...21...\n...12...\n........\n........\n........\n");
   int visible = 0;
   for (int piece = 0; piece < 64; ++piece)
@@ -54,7 +54,7 @@ TEST_F(GameTest, PieceImagesSitOnTheirGrid) {
 TEST_F(GameTest, QuitConfirmationAsksAndNoKeepsEverything) {
   RunStep(8);
   ClickSquare(3, 4);
-  const std::string before = PositionText(game_->board().Board);
+  const std::string before = PositionText(game_->Position());
   boxes_.Add(platform::MessageAnswer::No);
   boxes_.Add(platform::MessageAnswer::No);
   boxes_.Add(platform::MessageAnswer::No);
@@ -71,7 +71,7 @@ TEST_F(GameTest, QuitConfirmationAsksAndNoKeepsEverything) {
   EXPECT_EQ(boxes_.Beeps(), 3);
   EXPECT_EQ(program_ends_, 0);
   EXPECT_TRUE(window_->isVisible());
-  EXPECT_EQ(PositionText(game_->board().Board), before);
+  EXPECT_EQ(PositionText(game_->Position()), before);
   EXPECT_TRUE(InMatch());
 }
 

@@ -18,7 +18,7 @@ class MatchTest : public GameTest {
     sounds_.Clear();
     clock_.Clear();
   }
-  std::string Position() const { return PositionText(game_->board().Board); }
+  std::string Position() const { return PositionText(game_->Position()); }
   QString TurnLine() const { return window_->board_panel().turn_line()->text(); }
 };
 
@@ -28,7 +28,7 @@ TEST_F(MatchTest, IllegalClicksChangeNothing) {
   ClickSquare(1, 1);  // empty, turns nothing
   EXPECT_EQ(Position(), before);
   EXPECT_EQ(window_->board_panel().piece_count(1)->text(), QStringLiteral("2"));
-  EXPECT_FALSE(game_->board().Busy);
+  EXPECT_FALSE(game_->TurnRunning());
   EXPECT_TRUE(sounds_.entries().empty());
   EXPECT_EQ(TurnLine(), QStringLiteral("ぴかりん思考中・・・"));
   EXPECT_EQ(window_->board_panel().turn_picture()->picture(), Picture("piece_hero.svg"));
@@ -47,8 +47,8 @@ TEST_F(MatchTest, LegalClickPlaysTheMoveAndTheReplyAfterTheWait) {
   EXPECT_EQ(clock_.frames, 4 * 48) << "two placed and two turned pieces";
   EXPECT_EQ(window_->board_panel().piece_count(1)->text(), QStringLiteral("3"));
   EXPECT_EQ(window_->board_panel().piece_count(2)->text(), QStringLiteral("3"));
-  EXPECT_EQ(game_->board().Turn, 1);
-  EXPECT_FALSE(game_->board().Busy);
+  EXPECT_EQ(game_->Turn(), 1);
+  EXPECT_FALSE(game_->TurnRunning());
   EXPECT_EQ(TurnLine(), QStringLiteral("ぴかりん思考中・・・"));
 }
 
@@ -79,13 +79,13 @@ TEST_F(MatchTest, ComputerPassesAndThePlayerMovesAgain) {
   SetPosition({"...2....", "...2..21", "2.....2.", ".2...2..", "......2.", ".222....", "...2.2..",
                "2...21.2"});
   ClickSquare(4, 8);
-  EXPECT_EQ(game_->board().Board(4, 8), 1);
+  EXPECT_EQ(game_->Position()(4, 8), 1);
   EXPECT_EQ(sounds_.With("wave:"), (std::vector<std::string>{"wave:tou.wav", "wave:pass1.wav"}));
   EXPECT_EQ(clock_.sleeps, (std::vector<std::int32_t>{500, 1000}));
   EXPECT_TRUE(clock_.waits.empty()) << "no thinking after a pass";
   EXPECT_FALSE(window_->board_panel().pass_picture()->isVisible());
   EXPECT_EQ(window_->board_panel().pass_picture()->pos(), QPoint(200, 256));
-  EXPECT_EQ(game_->board().Turn, 1);
+  EXPECT_EQ(game_->Turn(), 1);
   EXPECT_EQ(TurnLine(), QStringLiteral("ぴかりん思考中・・・"));
   EXPECT_TRUE(InMatch());
 }
@@ -101,8 +101,8 @@ TEST_F(MatchTest, PlayerPassesAndTheComputerMovesAgain) {
                                                              "wave:pass1.wav", "wave:sd(2).dat"}));
   const auto normal = WaitDuration(WaitSetting::Normal);
   EXPECT_EQ(clock_.waits, (std::vector<std::chrono::microseconds>{normal, normal}));
-  EXPECT_EQ(game_->board().Turn, 1);
-  EXPECT_FALSE(LegalMoves(game_->board().Board, 1).empty()) << "the player can move again";
+  EXPECT_EQ(game_->Turn(), 1);
+  EXPECT_FALSE(LegalMoves(game_->Position(), 1).empty()) << "the player can move again";
   EXPECT_EQ(TurnLine(), QStringLiteral("ぴかりん思考中・・・"));
 }
 
@@ -132,8 +132,8 @@ TEST_P(MatchEnd, WonOrDrawnMatchReturnsToTheStory) {
   EXPECT_EQ(Position(),
             "........\n........\n........\n...21...\n...12...\n........\n........\n........\n");
   EXPECT_EQ(window_->board_panel().piece_count(1)->text(), QStringLiteral("2"));
-  EXPECT_TRUE(game_->board().MatchOver);
-  EXPECT_FALSE(game_->board().Busy);
+  EXPECT_TRUE(game_->MatchDecided());
+  EXPECT_FALSE(game_->TurnRunning());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, MatchEnd,
@@ -152,11 +152,11 @@ INSTANTIATE_TEST_SUITE_P(Ends, MatchEnd,
 TEST_F(MatchTest, WithoutAnOpponentEachClickPlaysTheSideToMove) {
   settings().Stage = 0;
   ClickSquare(3, 4);
-  EXPECT_EQ(game_->board().Turn, 2);
+  EXPECT_EQ(game_->Turn(), 2);
   EXPECT_TRUE(sounds_.With("wave:sd").empty());
   ClickSquare(3, 3);  // colour 2 now
-  EXPECT_EQ(game_->board().Board(3, 3), 2);
-  EXPECT_EQ(game_->board().Turn, 1);
+  EXPECT_EQ(game_->Position()(3, 3), 2);
+  EXPECT_EQ(game_->Turn(), 1);
   EXPECT_TRUE(clock_.waits.empty());
 }
 
@@ -180,11 +180,15 @@ TEST_F(MatchTest, CursorFollowsTheMouseFromSquareToSquare) {
   }
   MoveMouse(window_->board_panel().board_image(), SquareCentre(3, 5));
   EXPECT_EQ(window_->board_panel().cursor()->geometry(), QRect(117 + 46 * 2, 118 + 46 * 4, 45, 45));
-  // While a turn runs the cursor stays where it is.
-  game_->board().Busy = true;
-  MoveMouse(window_->board_panel().board_image(), SquareCentre(6, 6));
-  EXPECT_EQ(game_->match().Cursor(), (Square{3, 5}));
-  game_->board().Busy = false;
+  // While a turn runs the cursor stays where it is: here while the reply to (3, 4) waits.
+  std::optional<Square> during;
+  clock_.on_wait = [&](std::chrono::microseconds) {
+    MoveMouse(window_->board_panel().board_image(), SquareCentre(6, 6));
+    during = game_->match().Cursor();
+  };
+  ClickSquare(3, 4);
+  clock_.on_wait = nullptr;
+  EXPECT_EQ(during, (Square{3, 4}));
 }
 
 TEST_F(MatchTest, HintShowsTheLegalSquaresWhileTheRightButtonIsHeld) {
@@ -214,11 +218,11 @@ TEST_F(MatchTest, ReleasingTheHintNeverHidesAPiece) {
   MoveMouse(window_->board_panel().board_image(), SquareCentre(3, 4));
   Press(window_->board_panel().cursor(), {20, 20}, Qt::RightButton);
   ClickSquare(3, 4);
-  ASSERT_EQ(game_->board().Board(5, 3), 2) << "the reply took a square the hint showed";
+  ASSERT_EQ(game_->Position()(5, 3), 2) << "the reply took a square the hint showed";
   Release(window_->board_panel().cursor(), {20, 20}, Qt::RightButton);
   for (int x = 1; x <= 8; ++x) {
     for (int y = 1; y <= 8; ++y) {
-      if (game_->board().Board(x, y) == kEmpty) continue;
+      if (game_->Position()(x, y) == kEmpty) continue;
       EXPECT_TRUE(
           window_->board_panel().piece_image(PieceIndex(x, y))->isVisibleTo(window_->client()))
           << x << "," << y;
@@ -226,18 +230,18 @@ TEST_F(MatchTest, ReleasingTheHintNeverHidesAPiece) {
   }
 }
 
-// The side to move changes while the button is held: every disc still goes when it comes up.
+// The position changes while the button is held (a move and its reply): every disc still goes
+// when it comes up, also where the side to move can no longer play.
 TEST_F(MatchTest, ReleasingTheHintHidesEveryDisc) {
   MoveMouse(window_->board_panel().board_image(), SquareCentre(3, 4));
   Press(window_->board_panel().cursor(), {20, 20}, Qt::RightButton);
-  game_->board().Turn = 2;
+  ClickSquare(3, 4);
   Release(window_->board_panel().cursor(), {20, 20}, Qt::RightButton);
-  game_->board().Turn = 1;
   for (int x = 1; x <= 8; ++x) {
     for (int y = 1; y <= 8; ++y) {
       EXPECT_EQ(
           window_->board_panel().piece_image(PieceIndex(x, y))->isVisibleTo(window_->client()),
-          game_->board().Board(x, y) != kEmpty)
+          game_->Position()(x, y) != kEmpty)
           << x << "," << y;
     }
   }
@@ -281,7 +285,7 @@ TEST_F(MatchTest, ClicksDuringATurnArePassedOver) {
 TEST_F(MatchTest, AWholeMatchByClicksLeadsToTheNextStep) {
   int moves = 0;
   while (InMatch() && moves < 64) {
-    const Cells& position = game_->board().Board;
+    const Cells& position = game_->Position();
     ASSERT_FALSE(LegalMoves(position, 1).empty()) << PositionText(position);
     const Square square = LookAheadOpponent().Choose(position, 1).square;
     ClickSquare(square.x, square.y);

@@ -54,10 +54,8 @@ void LoseAMatch() {
   desktop.game().story().story_step = 8;
   Click(desktop.window().story_panel().caption(), {10, 10});
   desktop.game().settings().Wait = WaitSetting::Fast;
-  BoardModel& board = desktop.game().board();
-  board.Board = PositionFromRows({".21.....", "1.....2.", "........", "22......", "........",
-                                  ".1.2.2.2", "2...2...", "......2."});
-  board.Score = {12, 3, 9};
+  desktop.game().SetPosition(PositionFromRows({".21.....", "1.....2.", "........", "22......",
+                                               "........", ".1.2.2.2", "2...2...", "......2."}));
   MoveMouse(desktop.window().board_panel().board_image(), {116 + 23, 116 + 23});
   Click(desktop.window().board_panel().cursor(), {20, 20});
   StillRunning();

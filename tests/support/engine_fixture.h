@@ -14,7 +14,10 @@ namespace pikarin {
 // The board of a match, wired to a recording view, host and sound.
 struct Engine {
   Engine() = default;
-  explicit Engine(const Cells& position) { board.Board = position; }
+  explicit Engine(const Cells& position) {
+    board.SetPosition(position);
+    ClearLog();
+  }
 
   // Forgets what was logged and counted so far.
   void ClearLog() {
@@ -26,10 +29,10 @@ struct Engine {
 
   // Plays the move of `colour` on `square` on the board as a match does: placed, turned, counted.
   void Play(Square square, Int colour) {
-    const Flips flips = FlipsOf(board.Board, square, colour);
+    const Flips flips = FlipsOf(board.Position(), square, colour);
     board.PutStone(square, colour);
     board.TurnPieces(square, colour, flips);
-    board.UpdateScore(colour, flips);
+    board.CountMove(colour, flips);
   }
 
   // The view, the host and the sound write into one log, so tests see their order.

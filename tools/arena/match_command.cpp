@@ -40,38 +40,30 @@ struct Opening {
 class ArenaGame final : public MatchScreen {
  public:
   ArenaGame(const Opening& opening, std::mt19937& rng) : rng_(rng) {
-    board_.Board = opening.cells;
-    board_.Turn = opening.to_move;
-    board_.Score = {0, 0, 0};
-    for (int x = 1; x <= 8; ++x) {
-      for (int y = 1; y <= 8; ++y) {
-        const Int cell = board_.Board(x, y);
-        if (cell != kEmpty) ++board_.Score[static_cast<std::size_t>(cell)];
-      }
-    }
+    match_.SetPosition(opening.cells, opening.to_move);
   }
 
   // The side to move plays; the flow then passes for a side that cannot move, or ends the game.
   void Play(const Player& player) {
-    const Int colour = board_.Turn;
+    const Int colour = match_.ToMove();
     if (player.stage == 0) {
-      const MoveList moves = LegalMoves(board_.Board, colour);
+      const MoveList moves = LegalMoves(board_.Position(), colour);
       std::uniform_int_distribution<int> pick(0, moves.size() - 1);
       match_.PlayerMove(moves[pick(rng_)]);
     } else {
-      match_.PlayerMove(ChoiceOf(player.stage, board_.Board, colour));
+      match_.PlayerMove(ChoiceOf(player.stage, board_.Position(), colour));
     }
   }
 
-  bool Over() const { return board_.MatchOver; }
-  Opening Position() const { return {board_.Board, board_.Turn}; }
+  bool Over() const { return match_.MatchDecided(); }
+  Opening Position() const { return {board_.Position(), match_.ToMove()}; }
   // The counts the game was judged on.
-  Int Score(Int colour) const { return final_score_[static_cast<std::size_t>(colour)]; }
+  int Score(Int colour) const { return final_counts_.Of(colour); }
 
  private:
   // The flow shows the result of the game one of these two ways; the board is reset after.
-  void ShowGameOver() override { final_score_ = board_.Score; }
-  void ShowWinPicture() override { final_score_ = board_.Score; }
+  void ShowGameOver() override { final_counts_ = board_.Counts(); }
+  void ShowWinPicture() override { final_counts_ = board_.Counts(); }
   void ShowTurn(Int, std::string_view) override {}
   void ShowCursorOn(Square) override {}
   void HideCursor() override {}
@@ -88,15 +80,15 @@ class ArenaGame final : public MatchScreen {
   EvaluationLog evaluation_;
   BoardModel board_{view_, host_};
   MatchFlow match_{board_, settings_, evaluation_, *this, host_, sound_};
-  std::array<Int, 3> final_score_{};
+  PieceCounts final_counts_;
 };
 
 Opening StartingPosition() {
   NullBoardView view;
   InstantHost host;
   BoardModel board(view, host);
-  board.NewBoard();
-  return {board.Board, board.Turn};
+  board.NewBoard("");
+  return {board.Position(), kPlayer};
 }
 
 // `plies` random moves from the start; redrawn in the rare case the game ends early.
