@@ -8,6 +8,7 @@
 
 #include "board/position.h"
 #include "opponents/opponent.h"
+#include "support/random_game.h"
 
 namespace pikarin {
 namespace {
@@ -23,25 +24,12 @@ std::vector<Snapshot> PositionsAfter(int plies) {
   std::vector<Snapshot> positions;
   std::mt19937 rng(4242);
   while (positions.size() < 24) {
-    Cells cells;
-    cells(4, 4) = kCpu;
-    cells(5, 4) = kPlayer;
-    cells(4, 5) = kPlayer;
-    cells(5, 5) = kCpu;
-    Int turn = kPlayer;
+    RandomGame game(rng);
     int played = 0;
-    for (; played < plies; ++played) {
-      MoveList moves = LegalMoves(cells, turn);
-      if (moves.empty()) {
-        turn = Other(turn);
-        moves = LegalMoves(cells, turn);
-        if (moves.empty()) break;
-      }
-      const Square square = moves[std::uniform_int_distribution<int>(0, moves.size() - 1)(rng)];
-      PlayOn(cells, square, turn, FlipsOf(cells, square, turn));
-      turn = Other(turn);
+    while (played < plies && game.PlayMove()) ++played;
+    if (played == plies && !LegalMoves(game.position(), game.turn()).empty()) {
+      positions.push_back({game.position(), game.turn()});
     }
-    if (played == plies && !LegalMoves(cells, turn).empty()) positions.push_back({cells, turn});
   }
   return positions;
 }

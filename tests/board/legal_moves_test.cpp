@@ -5,6 +5,7 @@
 
 #include "board/board_text.h"
 #include "board/position.h"
+#include "support/random_game.h"
 
 namespace pikarin {
 namespace {
@@ -76,11 +77,10 @@ TEST(LegalMoves, ListsEveryOneOfManyCandidates) {
 // games they must agree square for square, for both colours.
 TEST(LegalMoves, AgreeWithFlipsOfOnRandomGames) {
   std::mt19937 rng(20261212);
-  for (int game = 0; game < 60; ++game) {
-    Cells cells = PositionFromRows({"........", "........", "........", "...21...", "...12...",
-                                    "........", "........", "........"});
-    Int turn = kPlayer;
+  for (int played_games = 0; played_games < 60; ++played_games) {
+    RandomGame game(rng);
     for (int ply = 0; ply < 70; ++ply) {
+      const Cells& cells = game.position();
       for (Int colour : {Int{1}, Int{2}}) {
         const Squares listed = Listed(LegalMoves(cells, colour));
         std::set<std::pair<int, int>> legal(listed.begin(), listed.end());
@@ -93,15 +93,7 @@ TEST(LegalMoves, AgreeWithFlipsOfOnRandomGames) {
           }
         }
       }
-      MoveList moves = LegalMoves(cells, turn);
-      if (moves.empty()) {
-        turn = Other(turn);
-        moves = LegalMoves(cells, turn);
-        if (moves.empty()) break;
-      }
-      const Square square = moves[std::uniform_int_distribution<int>(0, moves.size() - 1)(rng)];
-      PlayOn(cells, square, turn, FlipsOf(cells, square, turn));
-      turn = Other(turn);
+      if (!game.PlayMove()) break;
     }
   }
 }

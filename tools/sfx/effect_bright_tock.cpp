@@ -1,17 +1,14 @@
 #include <array>
 
 #include "effects.h"
-#include "envelopes.h"
 #include "filters.h"
 #include "modal_body.h"
-#include "noise.h"
 
 namespace pikarin::sfx {
 
 // A hard mallet on a small block of dry hardwood: a clear, high "tock" with a little hollow
 // body underneath, gone in well under a fifth of a second so the opponent's reply is heard.
 Signal BrightTock() {
-  constexpr double kLength = 0.16;
   constexpr double kPitch = 1150.0;
   // Ratios of a thick wooden bar: far from harmonic, and the higher a mode the faster it dies.
   constexpr std::array<Mode, 6> kModes{{
@@ -22,19 +19,17 @@ Signal BrightTock() {
       {kPitch * 4.5, 0.08, 0.025},
       {420.0, 0.35, 0.05},  // The hollow of the block.
   }};
-  Signal sound = RingModes(MalletPulse(0.00025, kLength), kModes);
-
-  // The instant of contact: a tick of bright noise that gives the attack its edge.
-  Noise noise(0x7011);
-  Biquad edge = Biquad::HighPass(4000.0, 0.7);
-  Signal tick(sound.size());
-  for (std::size_t i = 0; i < tick.size(); ++i) {
-    tick[i] = edge.Process(noise.Next()) * Percussive(TimeOf(i), 0.0002, 0.006);
-  }
-  ScaleToPeak(sound, 1.0);
-  ScaleToPeak(tick, 1.0);
-  MixInto(sound, tick, 0.25);
-  return sound;
+  return StrikeSound({
+      .length = 0.16,
+      .mallet_width = 0.00025,
+      .modes = kModes,
+      .noise_seed = 0x7011,
+      // Bright noise at the instant of contact gives the attack its edge.
+      .tick_filter = Biquad::HighPass(4000.0, 0.7),
+      .tick_attack = 0.0002,
+      .tick_t60 = 0.006,
+      .tick_level = 0.25,
+  });
 }
 
 }  // namespace pikarin::sfx

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "envelopes.h"
 #include "filters.h"
+#include "noise.h"
 
 namespace pikarin::sfx {
 
@@ -25,6 +27,21 @@ Signal RingModes(const Signal& excitation, std::span<const Mode> modes) {
     }
   }
   return out;
+}
+
+Signal StrikeSound(const Strike& strike) {
+  Signal sound = RingModes(MalletPulse(strike.mallet_width, strike.length), strike.modes);
+  Noise noise(strike.noise_seed);
+  Biquad filter = strike.tick_filter;
+  Signal tick(sound.size());
+  for (std::size_t i = 0; i < tick.size(); ++i) {
+    tick[i] =
+        filter.Process(noise.Next()) * Percussive(TimeOf(i), strike.tick_attack, strike.tick_t60);
+  }
+  ScaleToPeak(sound, 1.0);
+  ScaleToPeak(tick, 1.0);
+  MixInto(sound, tick, strike.tick_level);
+  return sound;
 }
 
 }  // namespace pikarin::sfx
