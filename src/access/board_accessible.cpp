@@ -1,6 +1,7 @@
 #include "access/board_accessible.h"
 
 #include "access/accessibility.h"
+#include "board/board_text.h"
 
 namespace pikarin {
 
@@ -118,7 +119,7 @@ QAccessibleInterface* BoardAccessible::cellAt(int row, int column) const {
 }
 
 QString BoardAccessible::columnDescription(int column) const {
-  return QString(QChar(u'A' + column));
+  return QString::fromStdString(ColumnName(column + 1));
 }
 
 QString BoardAccessible::rowDescription(int row) const {

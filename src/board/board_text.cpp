@@ -78,4 +78,12 @@ std::string PositionText(const Cells& cells) {
   return text;
 }
 
+std::string ColumnName(int x) {
+  return std::string(1, static_cast<char>('A' + x - 1));
+}
+
+std::string SquareName(Square square) {
+  return ColumnName(square.x) + std::to_string(square.y);
+}
+
 }  // namespace pikarin

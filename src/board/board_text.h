@@ -25,4 +25,8 @@ Cells PositionFromRows(std::initializer_list<std::string_view> rows);
 
 std::string PositionText(const Cells& cells);
 
+// A column as players name it, 'A' to 'H' for 1 to 8, and a square as its column and row: "D3".
+std::string ColumnName(int x);
+std::string SquareName(Square square);
+
 }  // namespace pikarin

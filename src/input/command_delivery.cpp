@@ -47,14 +47,14 @@ bool TakeCommandInDialog(QDialog& dialog, CommandEvent event) {
     case Command::Up:
     case Command::Down: {
       if (buttons.empty()) return false;
-      const bool back = event.command == Command::Left || event.command == Command::Up;
+      // From the focused button, else from the default one, else from none.
       const auto from = focused != buttons.end()
                             ? focused
                             : std::find(buttons.begin(), buttons.end(), DefaultButton(buttons));
-      const auto count = static_cast<std::ptrdiff_t>(buttons.size());
-      // With none focused and none the default, the first step reaches the first or the last.
-      std::ptrdiff_t at = from != buttons.end() ? from - buttons.begin() : back ? count : -1;
-      at = std::clamp<std::ptrdiff_t>(at + (back ? -1 : 1), 0, count - 1);
+      const int at = StepAmong(from != buttons.end()
+                                   ? std::optional<int>(static_cast<int>(from - buttons.begin()))
+                                   : std::nullopt,
+                               StepOf(event.command), static_cast<int>(buttons.size()));
       QAbstractButton* next = buttons[static_cast<std::size_t>(at)];
       next->setFocus(Qt::TabFocusReason);
       // A push button with the focus is the one Return presses; it shows as the default.

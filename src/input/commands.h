@@ -40,6 +40,29 @@ struct CommandEvent {
   bool steps() const { return phase != Phase::Released; }
 };
 
+// An arrow as a step through a row of choices: Left and Up go back (-1), Right and Down on (+1);
+// 0 for any other command.
+constexpr int StepOf(Command command) {
+  switch (command) {
+    case Command::Left:
+    case Command::Up:
+      return -1;
+    case Command::Right:
+    case Command::Down:
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+// The choice a step lands on among `count` choices from choice `from` (nullopt: none chosen yet,
+// when the first step reaches the first choice or the last). The walk stops at either end.
+constexpr int StepAmong(std::optional<int> from, int step, int count) {
+  const int at = from ? *from : step > 0 ? -1 : count;
+  const int to = at + step;
+  return to < 0 ? 0 : to > count - 1 ? count - 1 : to;
+}
+
 // A window that acts on commands. Returns whether it took the command; one it leaves is handled
 // as the window's kind of widget handles its key (Qt's own dialog behaviour, say).
 class CommandTaker {

@@ -23,4 +23,8 @@ class EvaluationLog {
   std::string text_;
 };
 
+// The evaluation window's block for one rating: an empty line, a separator, then "(x,y) 値v" for
+// each move, best first, each line ended by a carriage return.
+std::string EvaluationBlock(const std::vector<RatedSquare>& ratings);
+
 }  // namespace pikarin

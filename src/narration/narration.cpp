@@ -4,6 +4,8 @@
 #include <variant>
 #include <vector>
 
+#include "board/board_text.h"
+
 namespace pikarin::narration {
 namespace {
 
@@ -99,10 +101,6 @@ std::string WordsFor(const GameEvent& event, const Listener& listener) {
   return std::visit(Words{listener}, event);
 }
 
-std::string SquareName(Square square) {
-  return std::string(1, static_cast<char>('A' + square.x - 1)) + std::to_string(square.y);
-}
-
 std::string SquareWords(Square square, SquareHolds holds, const std::string& opponent) {
   return SquareName(square) + " " + HolderName(holds, opponent);
 }
@@ -136,10 +134,8 @@ std::string BoardWords(const Cells& position, const std::string& opponent) {
       const SquareHolds holds = HoldsOf(position(x, y));
       int last = x;
       while (last < 8 && HoldsOf(position(last + 1, y)) == holds) ++last;
-      const std::string columns = last == x
-                                      ? std::string(1, static_cast<char>('A' + x - 1))
-                                      : std::string(1, static_cast<char>('A' + x - 1)) + " から " +
-                                            std::string(1, static_cast<char>('A' + last - 1));
+      const std::string columns =
+          last == x ? ColumnName(x) : ColumnName(x) + " から " + ColumnName(last);
       runs.push_back(columns + " " + HolderName(holds, opponent));
       any_piece = any_piece || holds != SquareHolds::Nothing;
       x = last + 1;

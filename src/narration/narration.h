@@ -19,8 +19,6 @@ struct Listener {
 // The words a screen reader says for `event`, in Japanese; empty for an event that is not said.
 std::string WordsFor(const GameEvent& event, const Listener& listener);
 
-// "D3": the column's letter and the row's number.
-std::string SquareName(Square square);
 // "D3 空き", "E4 カビ隊長".
 std::string SquareWords(Square square, SquareHolds holds, const std::string& opponent);
 // "ぴかりん 7、カビ隊長 2".

@@ -1,6 +1,5 @@
 #include "opponents/look_ahead_opponent.h"
 
-#include <charconv>
 #include <utility>
 
 namespace pikarin {
@@ -31,12 +30,6 @@ class ValueTable {
  private:
   std::array<Int, 81> values_{};
 };
-
-void AppendNumber(std::string& text, int value) {
-  char digits[8];
-  const auto result = std::to_chars(digits, digits + sizeof digits, value);
-  text.append(digits, result.ptr);
-}
 
 // Rates one candidate (x, y) of `c` on the position before its move, whose pieces turned per
 // direction are `flips`, by adding to its entry v of the value table.
@@ -176,20 +169,6 @@ Choice LookAheadOpponent::Choose(const Cells& position, Int colour) const {
   std::vector<RatedSquare> ratings = Rate(position, colour);
   const Square best = ratings.empty() ? Square{} : ratings.front().square;
   return {best, std::move(ratings)};
-}
-
-std::string EvaluationBlock(const std::vector<RatedSquare>& ratings) {
-  std::string block = "\r---------------\r";
-  for (const RatedSquare& rated : ratings) {
-    block += '(';
-    AppendNumber(block, rated.square.x);
-    block += ',';
-    AppendNumber(block, rated.square.y);
-    block += ") 値";
-    AppendNumber(block, rated.value);
-    block += '\r';
-  }
-  return block;
 }
 
 }  // namespace pikarin

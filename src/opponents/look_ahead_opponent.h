@@ -19,8 +19,4 @@ class LookAheadOpponent final : public Opponent {
   std::vector<RatedSquare> Rate(const Cells& position, Int colour) const;
 };
 
-// The evaluation window's block for one rating: an empty line, a separator, then "(x,y) 値v" for
-// each move, best first, each line ended by a carriage return.
-std::string EvaluationBlock(const std::vector<RatedSquare>& ratings);
-
 }  // namespace pikarin

@@ -364,11 +364,10 @@ bool AboutWindow::TakeCommand(input::CommandEvent event) {
       return true;
     case input::Command::Left:
     case input::Command::Up:
-      focusNextPrevChild(false);
-      return true;
     case input::Command::Right:
     case input::Command::Down:
-      focusNextPrevChild(true);
+      // The lines in their order, as Tab and Shift+Tab go.
+      focusNextPrevChild(input::StepOf(event.command) > 0);
       return true;
     case input::Command::Confirm:
       // (A key reaches the line it is on first, which takes it.)

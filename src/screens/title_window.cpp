@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <array>
 
 #include "access/accessibility.h"
 #include "access/voice.h"
@@ -88,6 +89,19 @@ constexpr int kHeight = 229;  // 3435 twips
 constexpr int kCurtainStep = 10;
 // The curtains move a step this often.
 constexpr int kCurtainTickMs = 100;
+
+// The words the two menus' buttons show, first and second: each as a picture, lit, and by name.
+struct MenuWord {
+  Picture picture;
+  Picture lit;
+  const char16_t* name;
+};
+const std::array<std::array<MenuWord, 2>, 2> kMenuWords = {{
+    {{{Picture("word_start.svg"), Picture("word_start_lit.svg"), u"すたーと"},
+      {Picture("word_end.svg"), Picture("word_end_lit.svg"), u"えんど"}}},
+    {{{Picture("word_story.svg"), Picture("word_story_lit.svg"), u"おはなし"},
+      {Picture("word_versus.svg"), Picture("word_versus_lit.svg"), u"たいせん"}}},
+}};
 constexpr int kCurtainGone = -450;  // the left curtain's edge past which the curtains stop
 
 }  // namespace
@@ -108,9 +122,7 @@ TitleWindow::TitleWindow(std::function<void()> open_main_window, Desktop desktop
 
   // The window opens on the first menu.
   menu_level_ = 0;
-  first_button_->TakePictureOf(*start_word_);
-  second_button_->TakePictureOf(*end_word_);
-  NameButtons();
+  ShowMenu();
   desktop_.sound.LoadMusic("msensei.mid");
   desktop_.sound.PlayMusic();
 
@@ -127,22 +139,6 @@ void TitleWindow::BuildControls() {
   client_->setGeometry(1, 1, kWidth - 2, kHeight - 2);
   QWidget* c = client_;
   voice_ = new Voice(this);
-
-  // The word pictures wait hidden below the visible area.
-  const auto holder = [c](int index, const char* file) {
-    auto* image = new ImageControl(c, QRect(110 * (index % 4), 240 + 40 * (index / 4), 100, 30),
-                                   Picture(file), true);
-    image->hide();
-    return image;
-  };
-  start_word_ = holder(0, "word_start.svg");
-  start_word_lit_ = holder(1, "word_start_lit.svg");
-  end_word_ = holder(2, "word_end.svg");
-  end_word_lit_ = holder(3, "word_end_lit.svg");
-  story_word_ = holder(4, "word_story.svg");
-  story_word_lit_ = holder(5, "word_story_lit.svg");
-  versus_word_ = holder(6, "word_versus.svg");
-  versus_word_lit_ = holder(7, "word_versus_lit.svg");
 
   // Built from the back to the front: each control lies over those made before it. The little
   // moulds stand in front of the hero, and the curtains in front of everything.
@@ -182,38 +178,18 @@ void TitleWindow::Tick() {
 
 void TitleWindow::MoveOverFirst() {
   if (lit_ == Lit::First) return;
-  LightFirst();
+  Light(Lit::First);
 }
 
 void TitleWindow::MoveOverSecond() {
   // The mouse lights the second button only on its way over from the first.
   if (lit_ != Lit::First) return;
-  LightSecond();
+  Light(Lit::Second);
 }
 
-void TitleWindow::LightFirst() {
-  lit_ = Lit::First;
-  if (menu_level_ == 0) {
-    first_button_->TakePictureOf(*start_word_lit_);
-    second_button_->TakePictureOf(*end_word_);
-  } else {
-    first_button_->TakePictureOf(*story_word_lit_);
-    second_button_->TakePictureOf(*versus_word_);
-  }
-  NameButtons();
-  desktop_.sound.PlayEffect("sentaku.wav");
-}
-
-void TitleWindow::LightSecond() {
-  lit_ = Lit::Second;
-  if (menu_level_ == 0) {
-    second_button_->TakePictureOf(*end_word_lit_);
-    first_button_->TakePictureOf(*start_word_);
-  } else {
-    second_button_->TakePictureOf(*versus_word_lit_);
-    first_button_->TakePictureOf(*story_word_);
-  }
-  NameButtons();
+void TitleWindow::Light(Lit button) {
+  lit_ = button;
+  ShowMenu();
   desktop_.sound.PlayEffect("sentaku.wav");
 }
 
@@ -224,32 +200,24 @@ void TitleWindow::DescribeForScreenReaders() {
   for (ImageControl* button : {first_button_, second_button_, close_mark_}) {
     SetAccessibleRole(button, QAccessible::Button);
   }
-  // The curtains, the hero and the moulds, and the word pictures the buttons take theirs from.
+  // The curtains, the hero and the moulds.
   for (auto* image : OfKind<ImageControl>(client_)) {
     if (image != first_button_ && image != second_button_ && image != close_mark_) {
       MarkDecorative(image);
     }
   }
   close_mark_->setAccessibleName(QStringLiteral("終了"));
-  NameButtons();
 }
 
-void TitleWindow::NameButtons() {
-  // Each button reads as the word it shows.
-  const auto word = [](const ImageControl* button) {
-    const std::string& file = button->picture().file();
-    if (file.rfind("word_start", 0) == 0) return QStringLiteral("すたーと");
-    if (file.rfind("word_end", 0) == 0) return QStringLiteral("えんど");
-    if (file.rfind("word_story", 0) == 0) return QStringLiteral("おはなし");
-    if (file.rfind("word_versus", 0) == 0) return QStringLiteral("たいせん");
-    return QString();
-  };
-  first_button_->setAccessibleName(word(first_button_));
-  second_button_->setAccessibleName(word(second_button_));
-  const ImageControl* lit = lit_ == Lit::First    ? first_button_
-                            : lit_ == Lit::Second ? second_button_
-                                                  : nullptr;
-  if (lit != nullptr) voice_->Say(lit->accessibleName());
+void TitleWindow::ShowMenu() {
+  const MenuWord& first = kMenuWords[static_cast<std::size_t>(menu_level_)][0];
+  const MenuWord& second = kMenuWords[static_cast<std::size_t>(menu_level_)][1];
+  first_button_->SetPicture(lit_ == Lit::First ? first.lit : first.picture);
+  second_button_->SetPicture(lit_ == Lit::Second ? second.lit : second.picture);
+  first_button_->setAccessibleName(QString::fromUtf16(first.name));
+  second_button_->setAccessibleName(QString::fromUtf16(second.name));
+  if (lit_ == Lit::First) voice_->Say(first_button_->accessibleName());
+  if (lit_ == Lit::Second) voice_->Say(second_button_->accessibleName());
 }
 
 void TitleWindow::keyPressEvent(QKeyEvent* event) {
@@ -263,10 +231,10 @@ bool TitleWindow::TakeCommand(input::CommandEvent event) {
   if (event.ends()) return false;
   switch (event.command) {
     case input::Command::Left:
-      if (lit_ != Lit::First) LightFirst();
+      if (lit_ != Lit::First) Light(Lit::First);
       return true;
     case input::Command::Right:
-      if (lit_ != Lit::Second) LightSecond();
+      if (lit_ != Lit::Second) Light(Lit::Second);
       return true;
     case input::Command::Confirm:
       // As a click on the lit button; with none lit, the first one lights.
@@ -275,7 +243,7 @@ bool TitleWindow::TakeCommand(input::CommandEvent event) {
       } else if (lit_ == Lit::Second) {
         ClickSecond();
       } else {
-        LightFirst();
+        Light(Lit::First);
       }
       return true;
     case input::Command::Cancel:
@@ -290,11 +258,9 @@ void TitleWindow::ClickFirst() {
   if (unloaded_) return;
   desktop_.sound.PlayEffect("pi.wav");
   if (menu_level_ == 0) {
-    first_button_->TakePictureOf(*story_word_);
-    second_button_->TakePictureOf(*versus_word_);
     lit_ = Lit::None;
     menu_level_ = 1;
-    NameButtons();
+    ShowMenu();
     // Nothing is lit in the new menu: a screen reader is told what it offers.
     voice_->Say(first_button_->accessibleName() + QStringLiteral("、") +
                 second_button_->accessibleName());

@@ -58,13 +58,17 @@ class TitleWindow : public QWidget, public input::CommandTaker {
 
  private:
   void BuildControls();
+  // Which button shows its lit picture: the mouse over it, or the keyboard's choice.
+  enum class Lit { None, First, Second };
+
   void MoveOverFirst();
   void MoveOverSecond();
-  void LightFirst();
-  void LightSecond();
+  // Lights a button, with the choosing sound.
+  void Light(Lit button);
   void DescribeForScreenReaders();
-  // Names the two buttons by the words they show, and says which one is lit.
-  void NameButtons();
+  // The buttons show the words of the menu, the lit one lit, and are named by their words; a
+  // screen reader is told which one is lit.
+  void ShowMenu();
   void ClickFirst();
   void ClickSecond();
   // The exit question; from the keys it starts on No, so a Return meant for the menu ends
@@ -73,9 +77,8 @@ class TitleWindow : public QWidget, public input::CommandTaker {
 
   std::function<void()> open_main_window_;
   Desktop desktop_;
+  // The first menu (すたーと, えんど) or the second (おはなし, たいせん).
   Int menu_level_ = 0;
-  // Which button shows its lit picture: the mouse over it, or the keyboard's choice.
-  enum class Lit { None, First, Second };
   Lit lit_ = Lit::None;
   bool unloaded_ = false;
 
@@ -86,15 +89,6 @@ class TitleWindow : public QWidget, public input::CommandTaker {
   TitleImage* close_mark_ = nullptr;
   ImageControl* left_curtain_ = nullptr;
   ImageControl* right_curtain_ = nullptr;
-  // The hidden holders of the eight word pictures that the buttons take theirs from.
-  ImageControl* start_word_ = nullptr;       // start
-  ImageControl* start_word_lit_ = nullptr;   // start, highlighted
-  ImageControl* end_word_ = nullptr;         // end
-  ImageControl* end_word_lit_ = nullptr;     // end, highlighted
-  ImageControl* story_word_ = nullptr;       // story
-  ImageControl* story_word_lit_ = nullptr;   // story, highlighted
-  ImageControl* versus_word_ = nullptr;      // versus
-  ImageControl* versus_word_lit_ = nullptr;  // versus, highlighted
   QTimer curtain_timer_;
 };
 

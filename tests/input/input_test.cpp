@@ -43,6 +43,31 @@ TEST(KeyTable, PressRepeatAndReleaseOfAKey) {
   EXPECT_FALSE(CommandOfKeyEvent(other));
 }
 
+// The arrows walk a row of choices and stop at its ends; from none chosen, the first step
+// reaches the first or the last.
+TEST(StepAmong, ArrowsWalkARowOfChoicesAndStopAtItsEnds) {
+  struct Case {
+    std::optional<int> from;
+    Command arrow;
+    int lands_on;
+  };
+  const Case cases[] = {
+      {std::nullopt, Command::Right, 0},
+      {std::nullopt, Command::Left, 2},
+      {std::nullopt, Command::Down, 0},
+      {std::nullopt, Command::Up, 2},
+      {0, Command::Right, 1},
+      {1, Command::Left, 0},
+      {2, Command::Right, 2},
+      {0, Command::Left, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(StepAmong(c.from, StepOf(c.arrow), 3), c.lands_on)
+        << c.from.value_or(-1) << " " << static_cast<int>(c.arrow);
+  }
+  EXPECT_EQ(StepOf(Command::Confirm), 0);
+}
+
 TEST(ControllerTable, ButtonsGiveTheKeysCommands) {
   const std::vector<std::pair<PadButton, std::optional<Command>>> cases = {
       {PadButton::DpadLeft, Left},       {PadButton::DpadRight, Right},

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/board_text.h"
+#include "match/evaluation_log.h"
 #include "opponents/look_ahead_opponent.h"
 
 namespace pikarin {

@@ -1,5 +1,6 @@
 #include "opponent_choice.h"
 
+#include "match/evaluation_log.h"
 #include "opponents/look_ahead_opponent.h"
 #include "opponents/opponent.h"
 
