@@ -254,7 +254,7 @@ class Driver {
     move_ = {};
     last_mover_ = 0;
     hint_picture_ = main_window_->board_panel().piece_image(0)->picture();
-    last_mes_ = game_->story().story_step;
+    last_mes_ = game_->StoryStep();
     last_match_over_ = game_->MatchDecided();
     lost_decided_ = false;
     game_over_ticks_ = 0;
@@ -312,7 +312,7 @@ class Driver {
       ++stats_.game_over_ends;
       return;
     }
-    if (main_window_ != nullptr && game_->story().story_step == Story::kLastStep + 1) {
+    if (main_window_ != nullptr && game_->StoryStep() == Story::kLastStep + 1) {
       ++stats_.last_step_ends;
       return;
     }
@@ -492,7 +492,7 @@ class Driver {
     if (main_window_ != nullptr) {
       const Game& b = *game_;
       line << " [Busy " << b.TurnRunning() << " Turn " << b.Turn() << " MatchOver "
-           << b.MatchDecided() << " story step " << game_->story().story_step << " Stage "
+           << b.MatchDecided() << " story step " << game_->StoryStep() << " Stage "
            << game_->settings().Stage << " Wait " << WaitSettingName(game_->settings().Wait) << ']';
     }
     log_.push_back(line.str());

@@ -218,7 +218,7 @@ bool GameRun::ClickUntilMatch(int clicks) {
 
 int GameRun::PlayMoves(int moves) {
   if (main_window_ == nullptr) return 0;
-  game_->settings().Wait = WaitSetting::Fast;
+  game_->ChooseWait(WaitSetting::Fast);
   int played = 0;
   for (int move = 0; move < moves; ++move) {
     const Cells before = game_->Position();

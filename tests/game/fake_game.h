@@ -36,7 +36,7 @@ struct FakeGame {
   }
   // Runs story step n, as a jump there through the stage select and a click on the caption.
   void RunStep(int n) {
-    game.story().story_step = static_cast<Int>(n);
+    game.JumpToStoryStep(static_cast<Int>(n));
     game.story().Advance();
   }
   // The player points at square (x, y) and clicks.

@@ -13,7 +13,7 @@ class Match : public ::testing::Test {
  protected:
   Match() {
     fake_.RunStep(8);
-    fake_.game.settings().Wait = WaitSetting::Fast;
+    fake_.game.ChooseWait(WaitSetting::Fast);
     fake_.ClearLog();
   }
   // The hero plays what the final opponent would play in his place.
@@ -42,7 +42,7 @@ TEST_F(Match, AWholeMatchAgainstTheCaptainLeadsToTheNextStep) {
   EXPECT_GE(moves, 10);
   EXPECT_EQ(fake_.With("gameover"), std::vector<std::string>{}) << "the hero lost";
   EXPECT_EQ(fake_.With("win:"), (std::vector<std::string>{"win:on", "win:off"}));
-  EXPECT_EQ(fake_.game.story().story_step, 10);
+  EXPECT_EQ(fake_.game.StoryStep(), 10);
   EXPECT_EQ(fake_.story_screen.picture, StoryPicture::HeroBeatenMoulds);
   EXPECT_EQ(fake_.Position(),
             "........\n........\n........\n...21...\n...12...\n........\n........\n........\n");
@@ -51,13 +51,15 @@ TEST_F(Match, AWholeMatchAgainstTheCaptainLeadsToTheNextStep) {
 // A legal click: the move, the thinking line, the wait of the setting, the reply, and
 // the turn line back with the player.
 TEST_F(Match, LegalClickPlaysTheMoveThenTheReplyAfterTheWait) {
-  fake_.game.settings().Wait = WaitSetting::Normal;
+  fake_.game.ChooseWait(WaitSetting::Normal);
   fake_.Click(3, 4);
   EXPECT_EQ(fake_.Position(),
             "........\n........\n....2...\n..112...\n...12...\n........\n........\n........\n");
   EXPECT_EQ(Outline(), (std::vector<std::string>{
                            "cursor:3,4", "effect:tou.wav", "turn:2:カビ隊長思考中・・・", "wait:普",
                            "effect:sd(2).dat", "turn:1:ぴかりん思考中・・・"}));
+  EXPECT_EQ(fake_.host.frames, 4 * 48) << "two placed and two turned pieces";
+  EXPECT_EQ(fake_.game.Counts(), (PieceCounts{3, 3}));
   EXPECT_FALSE(fake_.game.TurnRunning());
   EXPECT_EQ(fake_.game.Turn(), kPlayer);
 }
@@ -82,7 +84,7 @@ TEST_F(Match, ComputerPassesAndThePlayerMovesAgain) {
 
 // The player cannot move after the computer's: the computer moves again after a second wait.
 TEST_F(Match, PlayerPassesAndTheComputerMovesAgain) {
-  fake_.game.settings().Wait = WaitSetting::Normal;
+  fake_.game.ChooseWait(WaitSetting::Normal);
   fake_.SetPosition(
       ".1....2.\n.12.....\n2.....1.\n..2....2\n....22..\n2...2..1\n........\n.2..1...\n");
   fake_.Click(4, 2);
@@ -92,6 +94,59 @@ TEST_F(Match, PlayerPassesAndTheComputerMovesAgain) {
             (std::vector<std::string>{"effect:tou.wav", "effect:sd(2).dat", "effect:pass1.wav",
                                       "effect:sd(2).dat"}));
   EXPECT_EQ(fake_.game.Turn(), kPlayer);
+  EXPECT_FALSE(LegalMoves(fake_.game.Position(), kPlayer).empty()) << "the player can move again";
+}
+
+struct EndCase {
+  const char* name;
+  const char* rows;
+  Int x, y;
+  friend void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class MatchEnd : public Match, public ::testing::WithParamInterface<EndCase> {};
+
+// Neither side can move after the player's move, squares still empty: judged on the counts,
+// a draw is a win; the win picture for two seconds, the decided board for two more, the music
+// stops, then the board is reset and the story goes on one step.
+TEST_P(MatchEnd, WonOrDrawnMatchReturnsToTheStory) {
+  fake_.SetPosition(GetParam().rows);
+  fake_.Click(GetParam().x, GetParam().y);
+  EXPECT_EQ(fake_.host.ends, 0);
+  EXPECT_TRUE(fake_.With("gameover").empty());
+  EXPECT_EQ(fake_.With("win:"), (std::vector<std::string>{"win:on", "win:off"}));
+  EXPECT_EQ(fake_.host.sleeps, (std::vector<std::int32_t>{2000, 2000}));
+  EXPECT_EQ(fake_.With("music:"), (std::vector<std::string>{"music:stop"}));
+  EXPECT_EQ(fake_.game.StoryStep(), 10) << "step 9 ran, exactly once";
+  EXPECT_TRUE(fake_.story_screen.story_screen_visible);
+  EXPECT_EQ(fake_.Position(),
+            "........\n........\n........\n...21...\n...12...\n........\n........\n........\n");
+  EXPECT_EQ(fake_.game.Counts(), (PieceCounts{2, 2}));
+  EXPECT_TRUE(fake_.game.MatchDecided());
+  EXPECT_FALSE(fake_.game.TurnRunning());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, MatchEnd,
+    ::testing::Values(
+        EndCase{"win_with_empty_squares",
+                "22...2..\n........\n.2....1.\n.2......\n.....12.\n........\n11......\n..1.....\n",
+                8, 5},
+        EndCase{"draw_is_a_win",
+                ".....22.\n..2..2..\n......2.\n1.111..2\n..2.....\n1......1\n.....2..\n.......2\n",
+                2, 6}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+
+// With no computer side (the tools' games), each click plays the side to move, without waits.
+TEST_F(Match, WithoutAnOpponentEachClickPlaysTheSideToMove) {
+  fake_.game.settings().Stage = 0;
+  fake_.Click(3, 4);
+  EXPECT_EQ(fake_.game.Turn(), kCpu);
+  EXPECT_TRUE(fake_.With("effect:sd").empty());
+  fake_.Click(3, 3);
+  EXPECT_EQ(fake_.game.Position()(3, 3), kCpu);
+  EXPECT_EQ(fake_.game.Turn(), kPlayer);
+  EXPECT_TRUE(fake_.host.waits.empty());
 }
 
 // The three settings keep the pace the game was tuned to: 0, 10 000 and 100 000 idle passes of
@@ -105,8 +160,8 @@ TEST(WaitSettings, LastAsTheIdlePassesOfTheirSetting) {
 
 // A new wait chosen while the computer waits counts from its next reply on.
 TEST_F(Match, TheWaitUnderWayKeepsItsLength) {
-  fake_.game.settings().Wait = WaitSetting::Slow;
-  fake_.host.on_wait = [&] { fake_.game.settings().Wait = WaitSetting::Fast; };
+  fake_.game.ChooseWait(WaitSetting::Slow);
+  fake_.host.on_wait = [&] { fake_.game.ChooseWait(WaitSetting::Fast); };
   fake_.Click(3, 4);
   const Square next = HeroChoice();
   fake_.Click(next.x, next.y);
@@ -146,7 +201,7 @@ TEST_F(Match, LostMatchShowsGameOverAndEnds) {
   EXPECT_EQ(fake_.With("gameover"), (std::vector<std::string>{"gameover"}));
   EXPECT_EQ(fake_.log.back(), "end");
   EXPECT_TRUE(fake_.With("win:").empty());
-  EXPECT_EQ(fake_.game.story().story_step, 9) << "the story does not go on";
+  EXPECT_EQ(fake_.game.StoryStep(), 9) << "the story does not go on";
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST_F(Report, AMoveIsReportedWithWhatItTurnsBeforeItIsAnimated) {
   fake_.RunStep(8);
   EXPECT_EQ(Take(),
             std::vector<GameEvent>{(MatchStarted{"カビ隊長", At("D4"), SquareHolds::Opponent})});
-  fake_.game.settings().Wait = WaitSetting::Fast;
+  fake_.game.ChooseWait(WaitSetting::Fast);
   fake_.host.frames = 0;
   fake_.Click(3, 4);
   ASSERT_EQ(events_.size(), 3U);
@@ -75,7 +75,7 @@ TEST_F(Report, TheKeysCursorReportsItsSquareAndWhenTheEdgeStopsIt) {
 
 TEST_F(Report, KeysWhileTheOpponentThinksAreAnsweredOnceATurn) {
   fake_.RunStep(8);
-  fake_.game.settings().Wait = WaitSetting::Normal;
+  fake_.game.ChooseWait(WaitSetting::Normal);
   int waits = 0;
   fake_.host.on_wait = [&] {
     ++waits;
@@ -103,7 +103,7 @@ TEST_F(Report, ASquareWhereNoMoveCanBePlayedIsRefused) {
 
 TEST_F(Report, APassIsReportedAndTheTurnStaysWithTheHero) {
   fake_.RunStep(8);
-  fake_.game.settings().Wait = WaitSetting::Fast;
+  fake_.game.ChooseWait(WaitSetting::Fast);
   fake_.SetPosition(
       "...2....\n...2..21\n2.....2.\n.2...2..\n......2.\n.222....\n...2.2..\n2...21.2\n");
   Take();
@@ -117,7 +117,7 @@ TEST_F(Report, APassIsReportedAndTheTurnStaysWithTheHero) {
 // though the board is cleared for the next match inside the same click.
 TEST_F(Report, TheMoveThatEndsAMatchIsJudgedNotRefused) {
   fake_.RunStep(8);
-  fake_.game.settings().Wait = WaitSetting::Fast;
+  fake_.game.ChooseWait(WaitSetting::Fast);
   fake_.SetPosition(
       "1111111.\n11111112\n11111111\n11111111\n11111111\n11111111\n11111111\n22222222\n");
   Take();

@@ -168,10 +168,10 @@ class HiDpiMainWindow : public HiDpiTest {
  protected:
   HiDpiMainWindow() { platform::Yield(); }
   void StartMatch() {
-    desktop_.game.story().story_step = 8;
+    desktop_.game.JumpToStoryStep(8);
     QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {},
                       InWindow(form_->story_panel().caption()));
-    desktop_.game.settings().Wait = WaitSetting::Fast;
+    desktop_.game.ChooseWait(WaitSetting::Fast);
     platform::Yield();
   }
   QPoint InWindow(const QWidget* widget, QPoint at = {10, 10}) const {

@@ -173,8 +173,8 @@ TEST_F(ControllerGameTest, TheStoryAndAWholeMatchByPadOnly) {
     driver_.Press(press % 2 == 0 ? SDL_CONTROLLER_BUTTON_A : SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
   }
   ASSERT_TRUE(InMatch());
-  EXPECT_EQ(game_->story().story_step, 9);
-  settings().Wait = WaitSetting::Fast;
+  EXPECT_EQ(game_->StoryStep(), 9);
+  game_->ChooseWait(WaitSetting::Fast);
   int moves = 0;
   while (InMatch() && moves < 64) {
     const auto [x, y] = HeroChoice();
@@ -190,9 +190,9 @@ TEST_F(ControllerGameTest, TheStoryAndAWholeMatchByPadOnly) {
   }
   EXPECT_FALSE(InMatch());
   EXPECT_EQ(program_ends_, 0) << "the hero lost";
-  EXPECT_EQ(game_->story().story_step, 10);
+  EXPECT_EQ(game_->StoryStep(), 10);
   driver_.Press(SDL_CONTROLLER_BUTTON_A);
-  EXPECT_EQ(game_->story().story_step, 11);
+  EXPECT_EQ(game_->StoryStep(), 11);
 }
 
 TEST_F(ControllerGameTest, HoldingXShowsTheHint) {
@@ -230,7 +230,7 @@ TEST_F(ControllerGameTest, YBackAndBOpenTheirWindows) {
   });
   driver_.Press(SDL_CONTROLLER_BUTTON_Y);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-  EXPECT_EQ(settings().Wait, WaitSetting::Normal);
+  EXPECT_EQ(game_->Wait(), WaitSetting::Normal);
 
   bool about_shown = false;
   WhenModalOpens([&](QWidget* modal) {
@@ -276,7 +276,7 @@ TEST_F(ControllerGameTest, UnplugAndReplugMidMatch) {
   while (CursorSquare().second < y) driver_.Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN, 2);
   while (CursorSquare().second > y) driver_.Press(SDL_CONTROLLER_BUTTON_DPAD_UP, 2);
   ASSERT_EQ(CursorSquare(), std::pair(x, y));
-  settings().Wait = WaitSetting::Fast;
+  game_->ChooseWait(WaitSetting::Fast);
   driver_.Press(SDL_CONTROLLER_BUTTON_A, 2);
   EXPECT_EQ(game_->Position()(x, y), kPlayer);
   EXPECT_TRUE(InMatch());

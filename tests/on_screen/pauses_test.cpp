@@ -60,7 +60,7 @@ class GamePauses : public ::testing::Test {
  protected:
   GamePauses() {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window_));
-    desktop_.game.story().story_step = 8;
+    desktop_.game.JumpToStoryStep(8);
     desktop_.game.story().Advance();
     Settle();
   }
@@ -81,7 +81,7 @@ class GamePauses : public ::testing::Test {
 
   // The hero plays `square` on the position `rows` (8 lines, row 1 first) with no wait.
   void PlayOn(const char* rows, Square square) {
-    desktop_.game.settings().Wait = WaitSetting::Fast;
+    desktop_.game.ChooseWait(WaitSetting::Fast);
     Cells cells;
     ASSERT_FALSE(ReadPosition(rows, cells).has_value());
     desktop_.game.SetPosition(cells);
@@ -117,7 +117,7 @@ TEST_F(GamePauses, WinPictureIsInViewForBothPauses) {
   });
   EXPECT_GE(seen, milliseconds(3600));
   EXPECT_EQ(program_ends_, 0);
-  EXPECT_EQ(desktop_.game.story().story_step, 10) << "the story went on";
+  EXPECT_EQ(desktop_.game.StoryStep(), 10) << "the story went on";
 }
 
 }  // namespace

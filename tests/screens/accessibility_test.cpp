@@ -51,7 +51,7 @@ TEST_F(GameTest, AScreenReaderHearsTheMatchMoveByMove) {
   QApplication::processEvents();
   EXPECT_EQ(window_->voice().words().back(),
             QStringLiteral("カビ隊長との対戦。ぴかりんの番。カーソルは D4 カビ隊長"));
-  settings().Wait = WaitSetting::Fast;
+  game_->ChooseWait(WaitSetting::Fast);
   qsizetype from = window_->voice().words().size();
   ClickSquare(3, 4);
   EXPECT_EQ(SaidSince(*window_, from),
@@ -79,7 +79,7 @@ TEST_F(GameTest, AScreenReaderHearsTheMatchMoveByMove) {
 
 TEST_F(GameTest, AScreenReaderHearsPassesTheResultAndTheStoryGoingOn) {
   RunStep(8);
-  settings().Wait = WaitSetting::Fast;
+  game_->ChooseWait(WaitSetting::Fast);
   SetPosition({"...2....", "...2..21", "2.....2.", ".2...2..", "......2.", ".222....", "...2.2..",
                "2...21.2"});
   qsizetype from = window_->voice().words().size();
@@ -104,7 +104,9 @@ TEST_F(GameTest, AScreenReaderHearsPassesTheResultAndTheStoryGoingOn) {
 }
 
 TEST_F(GameTest, ACaptionAndItsNewPictureAreSaidTogetherButALightningFlashIsNot) {
-  QApplication::processEvents();
+  // The prologue is said a moment after the window becomes active; what follows is counted
+  // from then on.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window_->voice().words().isEmpty(); }, 5000));
   // The castle was described with the prologue's caption; lightning over it adds nothing.
   qsizetype from = window_->voice().words().size();
   ClickCaption();

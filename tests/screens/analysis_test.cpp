@@ -9,7 +9,7 @@ class AnalysisTest : public GameTest {
  protected:
   AnalysisTest() {
     RunStep(23);
-    settings().Wait = WaitSetting::Fast;
+    game_->ChooseWait(WaitSetting::Fast);
     sounds_.Clear();
   }
   void ClickRightsNotice() { Click(window_->command_row().rights_notice(), {3, 3}); }

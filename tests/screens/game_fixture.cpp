@@ -63,7 +63,7 @@ void GameTest::ClickCaption() {
 }
 
 void GameTest::RunStep(int n) {
-  game_->story().story_step = static_cast<Int>(n);
+  game_->JumpToStoryStep(static_cast<Int>(n));
   ClickCaption();
 }
 

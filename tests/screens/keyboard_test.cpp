@@ -44,8 +44,8 @@ TEST_F(KeyboardTest, TheStoryAndAWholeMatchByKeysOnly) {
     Key(press % 3 == 0 ? Qt::Key_Return : press % 3 == 1 ? Qt::Key_Space : Qt::Key_Right);
   }
   ASSERT_TRUE(InMatch());
-  EXPECT_EQ(game_->story().story_step, 9);
-  settings().Wait = WaitSetting::Fast;
+  EXPECT_EQ(game_->StoryStep(), 9);
+  game_->ChooseWait(WaitSetting::Fast);
   int moves = 0;
   while (InMatch() && moves < 64) {
     const auto [x, y] = HeroChoice();
@@ -60,9 +60,9 @@ TEST_F(KeyboardTest, TheStoryAndAWholeMatchByKeysOnly) {
   }
   EXPECT_FALSE(InMatch());
   EXPECT_EQ(program_ends_, 0) << "the hero lost";
-  EXPECT_EQ(game_->story().story_step, 10);
+  EXPECT_EQ(game_->StoryStep(), 10);
   Key(Qt::Key_Right);
-  EXPECT_EQ(game_->story().story_step, 11);
+  EXPECT_EQ(game_->StoryStep(), 11);
   EXPECT_EQ(window_->story_panel().shown_story_picture(), StoryPicture::BaronLooming);
 }
 
@@ -137,7 +137,7 @@ TEST_F(KeyboardTest, CommandKeysOpenTheirWindows) {
     QTest::keyClick(modal, Qt::Key_2);
   });
   Key(Qt::Key_W);
-  EXPECT_EQ(settings().Wait, WaitSetting::Normal);
+  EXPECT_EQ(game_->Wait(), WaitSetting::Normal);
 
   AnswerNextModal([](QWidget* modal) {
     ASSERT_NE(dynamic_cast<AboutWindow*>(modal), nullptr);

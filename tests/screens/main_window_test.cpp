@@ -18,8 +18,8 @@ TEST_F(GameTest, LoadShowsThePrologueOverTheOpeningPosition) {
   EXPECT_TRUE(window_->story_panel().story_screen()->isVisible());
   EXPECT_EQ(window_->story_panel().shown_story_picture(), StoryPicture::CastleNight);
   EXPECT_EQ(window_->story_panel().caption()->text(), QStringLiteral("ぷろろーぐ"));
-  EXPECT_EQ(game_->story().story_step, 0);
-  EXPECT_EQ(settings().Wait, WaitSetting::Slow);
+  EXPECT_EQ(game_->StoryStep(), 0);
+  EXPECT_EQ(game_->Wait(), WaitSetting::Slow);
   EXPECT_EQ(settings().Stage, 0);
   EXPECT_EQ(PositionText(game_->Position()),
             "........\n........\n........\n...21...\n...12...\n........\n........\n........\n");
@@ -93,7 +93,7 @@ TEST_F(GameTest, CommandsOpenTheirWindowsModally) {
     stage_select->ok_button()->click();
   });
   Click(window_->story_panel().stage_dot(), {2, 2});
-  EXPECT_EQ(game_->story().story_step, 23);
+  EXPECT_EQ(game_->StoryStep(), 23);
   ClickCaption();
   EXPECT_TRUE(InMatch());
   EXPECT_EQ(settings().Stage, 4);
@@ -104,7 +104,7 @@ TEST_F(GameTest, CommandsOpenTheirWindowsModally) {
     Click(wait_window->fast_label(), {5, 5});
   });
   Click(window_->command_row().wait_command(), {5, 5});
-  EXPECT_EQ(settings().Wait, WaitSetting::Fast);
+  EXPECT_EQ(game_->Wait(), WaitSetting::Fast);
 
   AnswerNextModal([](QWidget* modal) {
     auto* about_window = dynamic_cast<AboutWindow*>(modal);
@@ -146,7 +146,7 @@ TEST_F(GameTest, OnlyTheCaptionBoxAdvancesTheStory) {
     EXPECT_NE(under, window_->story_panel().caption()) << at.x() << "," << at.y();
     Click(under, under->mapFrom(window_->client(), at));
   }
-  EXPECT_EQ(game_->story().story_step, 2);
+  EXPECT_EQ(game_->StoryStep(), 2);
   QWidget* under = window_->client()->childAt(box.bottomLeft() + QPoint(1, 0));
   EXPECT_EQ(under, window_->story_panel().caption());
 }

@@ -14,7 +14,7 @@ class MatchTest : public GameTest {
  protected:
   MatchTest() {
     RunStep(8);
-    settings().Wait = WaitSetting::Fast;
+    game_->ChooseWait(WaitSetting::Fast);
     sounds_.Clear();
     clock_.Clear();
   }
@@ -34,26 +34,23 @@ TEST_F(MatchTest, IllegalClicksChangeNothing) {
   EXPECT_EQ(window_->board_panel().turn_picture()->picture(), Picture("piece_hero.svg"));
 }
 
-TEST_F(MatchTest, LegalClickPlaysTheMoveAndTheReplyAfterTheWait) {
-  settings().Wait = WaitSetting::Normal;
+// The move and the reply on screen: the counts follow, the turn line is the player's again.
+TEST_F(MatchTest, LegalClickShowsTheCountsAndGivesTheTurnLineBack) {
   ClickSquare(3, 4);
-  // The player's piece and turned piece, then the captain's reply: the last of equals.
-  EXPECT_EQ(Position(),
-            "........\n........\n....2...\n..112...\n...12...\n........\n........\n........\n");
-  EXPECT_EQ(sounds_.With("wave:"), (std::vector<std::string>{"wave:tou.wav", "wave:sd(2).dat"}));
-  EXPECT_EQ(clock_.waits,
-            (std::vector<std::chrono::microseconds>{WaitDuration(WaitSetting::Normal)}))
-      << "one wait, of the setting";
-  EXPECT_EQ(clock_.frames, 4 * 48) << "two placed and two turned pieces";
   EXPECT_EQ(window_->board_panel().piece_count(1)->text(), QStringLiteral("3"));
   EXPECT_EQ(window_->board_panel().piece_count(2)->text(), QStringLiteral("3"));
-  EXPECT_EQ(game_->Turn(), 1);
-  EXPECT_FALSE(game_->TurnRunning());
+  for (const Square square : {Square{3, 4}, Square{4, 4}, Square{5, 3}}) {
+    EXPECT_TRUE(window_->board_panel()
+                    .piece_image(PieceIndex(square.x, square.y))
+                    ->isVisibleTo(window_->client()))
+        << square.x << "," << square.y;
+  }
   EXPECT_EQ(TurnLine(), QStringLiteral("ぴかりん思考中・・・"));
+  EXPECT_EQ(window_->board_panel().turn_picture()->picture(), Picture("piece_hero.svg"));
 }
 
 TEST_F(MatchTest, ThinkingLineNamesTheOpponentDuringTheWait) {
-  settings().Wait = WaitSetting::Normal;
+  game_->ChooseWait(WaitSetting::Normal);
   // Watch the turn line from inside the turn's yields.
   std::vector<QString> lines;
   QTimer watch;
@@ -74,36 +71,17 @@ TEST_F(MatchTest, ThinkingLineNamesTheOpponentDuringTheWait) {
   EXPECT_EQ(window_->board_panel().turn_picture()->picture(), Picture("piece_hero.svg"));
 }
 
-// The computer has no move after the player's: pass notice, no thinking, the player again.
-TEST_F(MatchTest, ComputerPassesAndThePlayerMovesAgain) {
+// The computer has no move after the player's: the pass notice came into view and went, and the
+// turn line stayed the player's.
+TEST_F(MatchTest, ComputerPassesAndThePassNoticeComesAndGoes) {
   SetPosition({"...2....", "...2..21", "2.....2.", ".2...2..", "......2.", ".222....", "...2.2..",
                "2...21.2"});
   ClickSquare(4, 8);
-  EXPECT_EQ(game_->Position()(4, 8), 1);
-  EXPECT_EQ(sounds_.With("wave:"), (std::vector<std::string>{"wave:tou.wav", "wave:pass1.wav"}));
-  EXPECT_EQ(clock_.sleeps, (std::vector<std::int32_t>{500, 1000}));
-  EXPECT_TRUE(clock_.waits.empty()) << "no thinking after a pass";
   EXPECT_FALSE(window_->board_panel().pass_picture()->isVisible());
   EXPECT_EQ(window_->board_panel().pass_picture()->pos(), QPoint(200, 256));
   EXPECT_EQ(game_->Turn(), 1);
   EXPECT_EQ(TurnLine(), QStringLiteral("ぴかりん思考中・・・"));
   EXPECT_TRUE(InMatch());
-}
-
-// The player has no move after the computer's: pass notice, and the computer moves again after
-// a second wait.
-TEST_F(MatchTest, PlayerPassesAndTheComputerMovesAgain) {
-  settings().Wait = WaitSetting::Normal;
-  SetPosition({".1....2.", ".12.....", "2.....1.", "..2....2", "....22..", "2...2..1", "........",
-               ".2..1..."});
-  ClickSquare(4, 2);
-  EXPECT_EQ(sounds_.With("wave:"), (std::vector<std::string>{"wave:tou.wav", "wave:sd(2).dat",
-                                                             "wave:pass1.wav", "wave:sd(2).dat"}));
-  const auto normal = WaitDuration(WaitSetting::Normal);
-  EXPECT_EQ(clock_.waits, (std::vector<std::chrono::microseconds>{normal, normal}));
-  EXPECT_EQ(game_->Turn(), 1);
-  EXPECT_FALSE(LegalMoves(game_->Position(), 1).empty()) << "the player can move again";
-  EXPECT_EQ(TurnLine(), QStringLiteral("ぴかりん思考中・・・"));
 }
 
 struct EndCase {
@@ -115,25 +93,20 @@ struct EndCase {
 
 class MatchEnd : public MatchTest, public ::testing::WithParamInterface<EndCase> {};
 
-// Neither side can move after the player's move, squares still empty: judged on the counts,
-// a draw is a win; the win picture, then the board reset and the story goes on one step.
-TEST_P(MatchEnd, WonOrDrawnMatchReturnsToTheStory) {
+// Neither side can move after the player's move (the rules' side is the game's, tested there):
+// the win picture rose into view and went, and the story screen is back with the next caption
+// over the board reset.
+TEST_P(MatchEnd, WonOrDrawnMatchShowsTheWinPictureThenTheStory) {
   SetPosition(GetParam().rows);
   ClickSquare(GetParam().x, GetParam().y);
   EXPECT_EQ(program_ends_, 0);
-  EXPECT_EQ(clock_.sleeps, (std::vector<std::int32_t>{2000, 2000}));
-  EXPECT_EQ(sounds_.With("music:"), (std::vector<std::string>{"music:stop"}));
   EXPECT_EQ(window_->board_panel().win_picture()->pos(), QPoint(150, 150));
   EXPECT_FALSE(window_->board_panel().win_picture()->isVisible());
   EXPECT_FALSE(InMatch());
-  EXPECT_EQ(game_->story().story_step, 10) << "step 9 ran, exactly once";
   EXPECT_EQ(window_->story_panel().caption()->text().remove(QLatin1Char('\n')),
             QStringLiteral("各地のカビ軍団を撃破したぴかりん！"));
-  EXPECT_EQ(Position(),
-            "........\n........\n........\n...21...\n...12...\n........\n........\n........\n");
   EXPECT_EQ(window_->board_panel().piece_count(1)->text(), QStringLiteral("2"));
-  EXPECT_TRUE(game_->MatchDecided());
-  EXPECT_FALSE(game_->TurnRunning());
+  EXPECT_EQ(window_->board_panel().piece_count(2)->text(), QStringLiteral("2"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, MatchEnd,
@@ -148,17 +121,6 @@ INSTANTIATE_TEST_SUITE_P(Ends, MatchEnd,
                                                    2,
                                                    6}),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
-
-TEST_F(MatchTest, WithoutAnOpponentEachClickPlaysTheSideToMove) {
-  settings().Stage = 0;
-  ClickSquare(3, 4);
-  EXPECT_EQ(game_->Turn(), 2);
-  EXPECT_TRUE(sounds_.With("wave:sd").empty());
-  ClickSquare(3, 3);  // colour 2 now
-  EXPECT_EQ(game_->Position()(3, 3), 2);
-  EXPECT_EQ(game_->Turn(), 1);
-  EXPECT_TRUE(clock_.waits.empty());
-}
 
 struct TrackCase {
   int pixel;
@@ -247,24 +209,6 @@ TEST_F(MatchTest, ReleasingTheHintHidesEveryDisc) {
   }
 }
 
-// A new wait chosen while the computer waits takes effect at its next reply.
-TEST_F(MatchTest, TheWaitUnderWayKeepsItsLength) {
-  settings().Wait = WaitSetting::Slow;
-  // The player picks 速 as soon as the computer starts to think.
-  QTimer pick;
-  pick.setInterval(0);
-  QObject::connect(&pick, &QTimer::timeout, [&] {
-    if (!TurnLine().startsWith(QStringLiteral("カビ隊長"))) return;
-    settings().Wait = WaitSetting::Fast;
-    pick.stop();
-  });
-  pick.start();
-  ClickSquare(3, 4);
-  EXPECT_EQ(clock_.waits,
-            (std::vector<std::chrono::microseconds>{WaitDuration(WaitSetting::Slow)}));
-  EXPECT_EQ(settings().Wait, WaitSetting::Fast);
-}
-
 // Clicks that arrive while the move is being animated are not new moves.
 TEST_F(MatchTest, ClicksDuringATurnArePassedOver) {
   MoveMouse(window_->board_panel().board_image(), SquareCentre(3, 4));
@@ -293,7 +237,7 @@ TEST_F(MatchTest, AWholeMatchByClicksLeadsToTheNextStep) {
   }
   EXPECT_FALSE(InMatch());
   EXPECT_EQ(program_ends_, 0) << "the hero lost";
-  EXPECT_EQ(game_->story().story_step, 10);
+  EXPECT_EQ(game_->StoryStep(), 10);
   EXPECT_EQ(window_->story_panel().shown_story_picture(), StoryPicture::HeroBeatenMoulds);
 }
 

@@ -34,7 +34,7 @@ struct EndingGame {
 void RunLastStoryStep() {
   platform::ScopedAssetDir assets(PIKARIN_ASSET_DIR);
   EndingGame desktop;
-  desktop.game().story().story_step = 36;
+  desktop.game().JumpToStoryStep(36);
   Click(desktop.window().story_panel().caption(), {10, 10});
   StillRunning();
 }
@@ -51,9 +51,9 @@ void ConfirmQuitWithYes() {
 void LoseAMatch() {
   platform::ScopedAssetDir assets(PIKARIN_ASSET_DIR);
   EndingGame desktop;
-  desktop.game().story().story_step = 8;
+  desktop.game().JumpToStoryStep(8);
   Click(desktop.window().story_panel().caption(), {10, 10});
-  desktop.game().settings().Wait = WaitSetting::Fast;
+  desktop.game().ChooseWait(WaitSetting::Fast);
   desktop.game().SetPosition(PositionFromRows({".21.....", "1.....2.", "........", "22......",
                                                "........", ".1.2.2.2", "2...2...", "......2."}));
   MoveMouse(desktop.window().board_panel().board_image(), {116 + 23, 116 + 23});

@@ -19,7 +19,7 @@ TEST_F(GameTest, ShowsEveryCaptionOverItsPicture) {
               caption);
     EXPECT_EQ(window_->story_panel().shown_story_picture(), resting) << "step " << step;
     EXPECT_TRUE(window_->story_panel().story_screen()->isVisible()) << "step " << step;
-    EXPECT_EQ(game_->story().story_step, step + 1);
+    EXPECT_EQ(game_->StoryStep(), step + 1);
   }
 }
 
