@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <algorithm>
 #include <vector>
 
@@ -26,6 +25,32 @@ std::vector<QAbstractButton*> ButtonsInSight(QDialog& dialog) {
   });
   return buttons;
 }
+
+// A command on its way from a controller, as an event of its own kind: the game's pauses let
+// the screen reader's queued calls through (platform::SleepAnsweringScreenReaders) and must
+// hold the player's commands back as they hold keys, so a command is not a queued call.
+class PostedCommand : public QEvent {
+ public:
+  explicit PostedCommand(CommandEvent command) : QEvent(Kind()), command_(command) {}
+  static QEvent::Type Kind() {
+    static const auto kind = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return kind;
+  }
+  CommandEvent command() const { return command_; }
+
+ private:
+  CommandEvent command_;
+};
+
+// Where posted commands arrive, and are delivered from.
+class CommandPost : public QObject {
+ protected:
+  bool event(QEvent* event) override {
+    if (event->type() != PostedCommand::Kind()) return QObject::event(event);
+    DeliverCommand(static_cast<PostedCommand*>(event)->command());
+    return true;
+  }
+};
 
 QPushButton* DefaultButton(const std::vector<QAbstractButton*>& buttons) {
   for (QAbstractButton* button : buttons) {
@@ -107,7 +132,9 @@ void DeliverCommand(CommandEvent event) {
 }
 
 void PostCommand(CommandEvent event) {
-  QTimer::singleShot(0, qApp, [event] { DeliverCommand(event); });
+  // Made with the first command and kept for the program's life, on the thread of the events.
+  static CommandPost* const post = new CommandPost;
+  QCoreApplication::postEvent(post, new PostedCommand(event));
 }
 
 }  // namespace pikarin::input

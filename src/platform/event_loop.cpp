@@ -78,6 +78,10 @@ void Sleep(std::int32_t ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     return;
   }
+  SleepAnsweringScreenReaders(ms);
+}
+
+void SleepAnsweringScreenReaders(std::int32_t ms) {
   // A screen reader asks the game about what it was just told (who said it, in which window)
   // and gives up on a game that does not answer: its questions are answered during the pause,
   // while input and timers still wait.

@@ -27,4 +27,8 @@ void ComputerWaitYield(std::chrono::microseconds wait);
 // returns at once (after painting).
 void Sleep(std::int32_t ms);
 
+// The pause of Sleep while a screen reader is active: the reader's calls (queued method calls
+// from its bridge) are answered during it; input, timers and everything else still wait.
+void SleepAnsweringScreenReaders(std::int32_t ms);
+
 }  // namespace pikarin::platform

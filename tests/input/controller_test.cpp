@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <chrono>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "input/command_delivery.h"
 #include "input/controller_table.h"
 #include "opponents/look_ahead_opponent.h"
+#include "platform/event_loop.h"
 #include "platform/game_controllers.h"
 #include "screens/about_window.h"
 #include "screens/title_window.h"
@@ -295,6 +297,31 @@ TEST(Controllers, WithoutAPadNothingWakesTheGame) {
   driver.Plug().Detach();
   EXPECT_TRUE(PadDriver::Spin([&] { return driver.controllers().attached() == 0; }));
   EXPECT_FALSE(driver.controllers().polling());
+}
+
+// A window that only notes the commands it is given.
+class CommandNotes : public QWidget, public input::CommandTaker {
+ public:
+  bool TakeCommand(input::CommandEvent event) override {
+    taken.push_back(event.command);
+    return true;
+  }
+  std::vector<input::Command> taken;
+};
+
+// A pause holds a controller's commands back as it holds keys, also while it answers a screen
+// reader's calls: a command posted just before it acts once it is over.
+TEST(Controllers, ACommandPostedBeforeAPauseWaitsForItsEnd) {
+  CommandNotes window;
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  input::PostCommand({input::Command::Confirm});
+  platform::SleepAnsweringScreenReaders(30);
+  const std::size_t during = window.taken.size();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(during, 0u);
+  EXPECT_EQ(window.taken, std::vector<input::Command>{input::Command::Confirm});
 }
 
 // The title menu by pad: the D-pad lights a button, A clicks it, B asks whether to end.
