@@ -41,12 +41,20 @@ TEST_F(GameTest, TheBoardIsATableOfNamedSquaresWithTheCursorFocused) {
   EXPECT_TRUE(Of(window_->board_panel().cursor())->state().invisible);
 }
 
+// The window says where the player is a moment after it becomes active (at first the prologue).
+// Tests that count what it says start once that is said, so that it cannot fall among their
+// words on a slow machine.
+void WaitForTheOpeningWords(const MainWindow& window) {
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window.voice().words().isEmpty(); }, 5000));
+}
+
 // The words the main window gave its voice since `from`, in order.
 QStringList SaidSince(const MainWindow& window, qsizetype from) {
   return window.voice().words().mid(from);
 }
 
 TEST_F(GameTest, AScreenReaderHearsTheMatchMoveByMove) {
+  WaitForTheOpeningWords(*window_);
   RunStep(8);
   QApplication::processEvents();
   EXPECT_EQ(window_->voice().words().back(),
@@ -78,6 +86,7 @@ TEST_F(GameTest, AScreenReaderHearsTheMatchMoveByMove) {
 }
 
 TEST_F(GameTest, AScreenReaderHearsPassesTheResultAndTheStoryGoingOn) {
+  WaitForTheOpeningWords(*window_);
   RunStep(8);
   game_->ChooseWait(WaitSetting::Fast);
   SetPosition({"...2....", "...2..21", "2.....2.", ".2...2..", "......2.", ".222....", "...2.2..",
@@ -104,9 +113,7 @@ TEST_F(GameTest, AScreenReaderHearsPassesTheResultAndTheStoryGoingOn) {
 }
 
 TEST_F(GameTest, ACaptionAndItsNewPictureAreSaidTogetherButALightningFlashIsNot) {
-  // The prologue is said a moment after the window becomes active; what follows is counted
-  // from then on.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !window_->voice().words().isEmpty(); }, 5000));
+  WaitForTheOpeningWords(*window_);
   // The castle was described with the prologue's caption; lightning over it adds nothing.
   qsizetype from = window_->voice().words().size();
   ClickCaption();
@@ -183,6 +190,7 @@ TEST(MessageBoxAccessible, AMessageBoxReadsAsItsMessage) {
 // The keys a blind player asks with: the board and the standing; a wait chosen by its key is
 // said as the window closes, with where the cursor is.
 TEST_F(GameTest, KeysAskForTheBoardAndTheStandingAndClosingAWindowSaysWhereThePlayerIs) {
+  WaitForTheOpeningWords(*window_);
   RunStep(8);
   QApplication::processEvents();
   qsizetype from = window_->voice().words().size();
