@@ -83,7 +83,11 @@ std::string ColumnName(int x) {
 }
 
 std::string SquareName(Square square) {
-  return ColumnName(square.x) + std::to_string(square.y);
+  // Built in place: GCC 12 at -O3 misreads the concatenation of two
+  // temporaries as an overlapping copy (-Wrestrict).
+  std::string name = ColumnName(square.x);
+  name += std::to_string(square.y);
+  return name;
 }
 
 }  // namespace pikarin
