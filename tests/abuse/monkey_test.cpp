@@ -794,7 +794,8 @@ class Driver {
   }
 
   void AddKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers, std::string what) {
-    what += " (" + QKeySequence(key | modifiers).toString().toStdString() + ")";
+    const QKeySequence keys(QKeyCombination(modifiers, static_cast<Qt::Key>(key)));
+    what += " (" + keys.toString().toStdString() + ")";
     Event event;
     event.kind = Event::Kind::Key;
     event.target = target;

@@ -102,7 +102,7 @@ TEST(TurnPieces, TurnsDirectionByDirectionNearestFirst) {
 
   std::vector<int> turned;
   for (const std::string& entry : engine.view.log) {
-    if (entry.rfind("p", 0) == 0) turned.push_back(std::stoi(entry.substr(1)));
+    if (entry.rfind('p', 0) == 0) turned.push_back(std::stoi(entry.substr(1)));
   }
   EXPECT_EQ(turned, (std::vector<int>{PieceIndex(3, 3), PieceIndex(2, 2), PieceIndex(4, 3),
                                       PieceIndex(4, 2), PieceIndex(5, 4)}));

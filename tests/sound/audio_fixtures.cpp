@@ -125,8 +125,7 @@ DiskAudio::~DiskAudio() {
 bool DiskAudio::Open() {
   if (!platform::EnsureAudioDevice()) return false;
   Uint16 format = 0;
-  if (Mix_QuerySpec(&frequency_, &format, &channels_) == 0 || format != AUDIO_S16SYS) return false;
-  return true;
+  return Mix_QuerySpec(&frequency_, &format, &channels_) != 0 && format == AUDIO_S16SYS;
 }
 
 std::size_t DiskAudio::FramesWritten() const {
@@ -143,7 +142,7 @@ std::vector<int> DiskAudio::Written(std::size_t from) const {
   std::ifstream in(file_, std::ios::binary);
   std::vector<int> frames;
   std::int16_t sample[8] = {};
-  const auto frame_bytes = static_cast<std::streamsize>(2 * channels_);
+  const auto frame_bytes = 2 * static_cast<std::streamsize>(channels_);
   if (channels_ <= 0 || channels_ > 8 ||
       !in.seekg(static_cast<std::streamoff>(from) * frame_bytes)) {
     return frames;

@@ -149,7 +149,7 @@ std::uint32_t parseDuration(std::string_view text) {
       division != 32) {
     throw std::invalid_argument("bad duration '" + std::string(text) + "'");
   }
-  std::uint32_t ticks = static_cast<std::uint32_t>(kTicksPerQuarter * 4 / division);
+  auto ticks = static_cast<std::uint32_t>(kTicksPerQuarter * 4 / division);
   if (dotted) ticks += ticks / 2;
   if (triplet) ticks = ticks * 2 / 3;
   return ticks;

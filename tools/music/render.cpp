@@ -127,7 +127,7 @@ class Synthesiser {
       }
       const std::size_t at = recording.samples.size();
       recording.samples.resize(at + 2 * static_cast<std::size_t>(count));
-      for (int i = 0; i < count; ++i) {
+      for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
         recording.samples[at + 2 * i] = left[i];
         recording.samples[at + 2 * i + 1] = right[i];
       }
@@ -243,7 +243,7 @@ Recording recordPiece(const MidiFile& midi, const std::string& soundfont, bool l
   // The reverberation after the last note, a tenth of a second at a time, until a tenth is
   // below what 16 bits can hold even after mastering raises it.
   constexpr std::int64_t kStep = kRecordingRate / 10;
-  constexpr std::int64_t kLongestTail = 8 * kRecordingRate;
+  constexpr std::int64_t kLongestTail = std::int64_t{8} * kRecordingRate;
   constexpr float kSilent = 1e-5f;
   while (recording.frames() < length + kLongestTail) {
     const std::int64_t from = recording.frames();
