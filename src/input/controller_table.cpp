@@ -48,12 +48,10 @@ std::optional<Command> StickDirection(std::optional<Command> held, int x, int y)
   const std::array<std::pair<Command, int>, 4> pulls = {
       {{Command::Left, -x}, {Command::Right, x}, {Command::Up, -y}, {Command::Down, y}}};
   auto pull_of = [&](Command command) {
-    return std::find_if(pulls.begin(), pulls.end(),
-                        [&](const auto& p) { return p.first == command; })
-        ->second;
+    return std::ranges::find_if(pulls, [&](const auto& p) { return p.first == command; })->second;
   };
-  const auto strongest = *std::max_element(
-      pulls.begin(), pulls.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+  const auto strongest = *std::ranges::max_element(
+      pulls, [](const auto& a, const auto& b) { return a.second < b.second; });
   const bool held_stays = held && pull_of(*held) >= kStickRelease;
   if (strongest.second >= kStickPress && (!held_stays || strongest.second > pull_of(*held))) {
     return strongest.first;

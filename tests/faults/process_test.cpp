@@ -144,7 +144,7 @@ class GameProcess {
     const fs::path tasks = "/proc/" + std::to_string(pid_) + "/task";
     for (auto it = fs::directory_iterator(tasks, error); !error && it != fs::directory_iterator();
          it.increment(error)) {
-      if (ReadText(it->path() / "comm").rfind("SDLAudio", 0) == 0) return true;
+      if (ReadText(it->path() / "comm").starts_with("SDLAudio")) return true;
     }
     return false;
   }
@@ -177,7 +177,7 @@ class GameProcess {
     std::vector<std::string> lines;
     std::istringstream text(ReadText(log_));
     for (std::string line; std::getline(text, line);) {
-      if (line.empty() || line.rfind("QStandardPaths:", 0) == 0 ||
+      if (line.empty() || line.starts_with("QStandardPaths:") ||
           line.find("This plugin does not support") != std::string::npos) {
         continue;
       }

@@ -168,7 +168,7 @@ TEST(Mastering, ReachesTheLoudnessUnlessThePeakWouldPassTheCeiling) {
   Recording silence;
   silence.samples.assign(1000, 0.0f);
   EXPECT_EQ(music::master(silence, -20, -1), 1.0);
-  EXPECT_EQ(*std::max_element(silence.samples.begin(), silence.samples.end()), 0.0f);
+  EXPECT_EQ(*std::ranges::max_element(silence.samples), 0.0f);
 }
 
 }  // namespace

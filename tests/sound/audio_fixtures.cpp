@@ -184,7 +184,7 @@ std::string Ms(std::chrono::milliseconds time) {
   std::vector<int> frames;
   if (PollUntil(deadline, [&] {
         frames = Written(from);
-        return std::any_of(frames.begin(), frames.end(), [&](int f) { return f > threshold; });
+        return std::ranges::any_of(frames, [&](int f) { return f > threshold; });
       })) {
     return ::testing::AssertionSuccess();
   }
@@ -201,8 +201,8 @@ std::string Ms(std::chrono::milliseconds time) {
   std::size_t quiet_frames = 0;
   if (PollUntil(deadline, [&] {
         frames = Written(from);
-        const auto last_loud =
-            std::find_if(frames.rbegin(), frames.rend(), [&](int f) { return f > threshold; });
+        const auto last_loud = std::ranges::find_if(frames.rbegin(), frames.rend(),
+                                                    [&](int f) { return f > threshold; });
         quiet_frames = static_cast<std::size_t>(last_loud - frames.rbegin());
         return quiet_frames >= Frames(quiet);
       })) {

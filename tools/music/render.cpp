@@ -32,8 +32,8 @@ class TempoMap {
         }
       }
     }
-    std::stable_sort(changes_.begin(), changes_.end(),
-                     [](const TempoChange& a, const TempoChange& b) { return a.tick < b.tick; });
+    std::ranges::stable_sort(
+        changes_, [](const TempoChange& a, const TempoChange& b) { return a.tick < b.tick; });
   }
 
   double seconds(std::uint32_t tick) const {
@@ -179,7 +179,7 @@ Timeline timelineOf(const MidiFile& midi, int rate) {
       if (event.status >= 0x80 && event.status < 0xF0) placed.push_back({event.tick, t, i, &event});
     }
   }
-  std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+  std::ranges::sort(placed, [](const Placed& a, const Placed& b) {
     return std::tie(a.tick, a.track, a.index) < std::tie(b.tick, b.track, b.index);
   });
   const auto frameOf = [&](std::uint32_t tick) {
