@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs, and only those that are missing.
-# Usage: scripts/install-deps.sh [build] [run] [check] [package] [bootstrap]
+# Usage: scripts/install-deps.sh [build] [run] [check] [package] [lint] [bootstrap]
 #        (no argument: build run check)
 set -euo pipefail
 
@@ -18,6 +18,8 @@ run_pkgs=(libqt6widgets6 libqt6svg6 qt6-qpa-plugins libsdl2-mixer-2.0-0
 check_pkgs=(xvfb xauth xdotool imagemagick x11-utils dbus-daemon at-spi2-core python3-pyatspi
   orca openbox lintian)
 package_pkgs=(dpkg-dev)
+# The linter scripts/test.sh runs (it brings LLVM, so players and builders do without it).
+lint_pkgs=(clang-tidy)
 # For scripts/test-debian13.sh.
 bootstrap_pkgs=(debootstrap)
 
@@ -31,8 +33,9 @@ for set in "${sets[@]}"; do
     run) wanted+=("${run_pkgs[@]}") ;;
     check) wanted+=("${check_pkgs[@]}") ;;
     package) wanted+=("${package_pkgs[@]}") ;;
+    lint) wanted+=("${lint_pkgs[@]}") ;;
     bootstrap) wanted+=("${bootstrap_pkgs[@]}") ;;
-    *) echo "unknown package set: $set (build, run, check, package or bootstrap)" >&2; exit 2 ;;
+    *) echo "unknown package set: $set (build, run, check, package, lint or bootstrap)" >&2; exit 2 ;;
   esac
 done
 

@@ -61,7 +61,7 @@ BoardAccessible::BoardAccessible(QWidget* board_picture, const BoardSquares& squ
     : QAccessibleWidget(board_picture, QAccessible::Table), squares_(squares) {
   for (int y = 1; y <= 8; ++y) {
     for (int x = 1; x <= 8; ++x) {
-      cell_ids_[static_cast<std::size_t>((y - 1) * 8 + (x - 1))] =
+      cell_ids_[static_cast<std::size_t>(y - 1) * 8 + static_cast<std::size_t>(x - 1)] =
           QAccessible::registerAccessibleInterface(new BoardCell(*this, x, y));
     }
   }

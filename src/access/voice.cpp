@@ -184,8 +184,8 @@ void Voice::SpeakWaitingWords() {
   // A press has cut the reader short: what waits may be said, though not so soon after the last
   // words that the reader skips those unsaid.
   const bool interrupted = presses != presses_when_spoken_;
-  const bool place_waits = std::any_of(waiting_.begin(), waiting_.end(),
-                                       [](const Waiting& w) { return w.about == About::Place; });
+  const bool place_waits =
+      std::ranges::any_of(waiting_, [](const Waiting& w) { return w.about == About::Place; });
   const qint64 since = spoken_at_ >= 0 ? program_clock.elapsed() - spoken_at_ : kLeastGap;
   // A place the reader skips for newer words was cut short by the key anyway.
   const qint64 least_gap = place_waits || last_was_place_ ? 0 : kLeastGap;
@@ -196,8 +196,8 @@ void Voice::SpeakWaitingWords() {
   }
   turn_.stop();
   const QString utterance = waiting();
-  last_was_place_ = std::all_of(waiting_.begin(), waiting_.end(),
-                                [](const Waiting& w) { return w.about == About::Place; });
+  last_was_place_ =
+      std::ranges::all_of(waiting_, [](const Waiting& w) { return w.about == About::Place; });
   waiting_.clear();
   Speak(utterance);
 }

@@ -24,8 +24,12 @@ class Cells {
  public:
   static constexpr int kSide = 11;
 
-  Int& operator()(int x, int y) { return cells_[static_cast<std::size_t>(x * kSide + y)]; }
-  Int operator()(int x, int y) const { return cells_[static_cast<std::size_t>(x * kSide + y)]; }
+  Int& operator()(int x, int y) {
+    return cells_[static_cast<std::size_t>(x) * kSide + static_cast<std::size_t>(y)];
+  }
+  Int operator()(int x, int y) const {
+    return cells_[static_cast<std::size_t>(x) * kSide + static_cast<std::size_t>(y)];
+  }
   Int& operator[](Square s) { return (*this)(s.x, s.y); }
   Int operator[](Square s) const { return (*this)(s.x, s.y); }
   void Clear() { cells_.fill(kEmpty); }
@@ -33,7 +37,7 @@ class Cells {
   bool operator==(const Cells&) const = default;
 
  private:
-  std::array<Int, kSide * kSide> cells_{};
+  std::array<Int, std::size_t{kSide} * kSide> cells_{};
 };
 
 // The eight directions a move turns pieces in, in the order they are always walked.

@@ -18,7 +18,7 @@ std::vector<QAbstractButton*> ButtonsInSight(QDialog& dialog) {
   for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
     if (button->isVisible() && button->isEnabled()) buttons.push_back(button);
   }
-  std::stable_sort(buttons.begin(), buttons.end(), [](QAbstractButton* a, QAbstractButton* b) {
+  std::ranges::stable_sort(buttons, [](QAbstractButton* a, QAbstractButton* b) {
     const QPoint at_a = a->mapToGlobal(QPoint(0, 0));
     const QPoint at_b = b->mapToGlobal(QPoint(0, 0));
     return at_a.y() != at_b.y() ? at_a.y() < at_b.y() : at_a.x() < at_b.x();
@@ -65,7 +65,7 @@ QPushButton* DefaultButton(const std::vector<QAbstractButton*>& buttons) {
 bool TakeCommandInDialog(QDialog& dialog, CommandEvent event) {
   if (event.ends()) return false;
   const std::vector<QAbstractButton*> buttons = ButtonsInSight(dialog);
-  const auto focused = std::find(buttons.begin(), buttons.end(), dialog.focusWidget());
+  const auto focused = std::ranges::find(buttons, dialog.focusWidget());
   switch (event.command) {
     case Command::Left:
     case Command::Right:
@@ -73,9 +73,8 @@ bool TakeCommandInDialog(QDialog& dialog, CommandEvent event) {
     case Command::Down: {
       if (buttons.empty()) return false;
       // From the focused button, else from the default one, else from none.
-      const auto from = focused != buttons.end()
-                            ? focused
-                            : std::find(buttons.begin(), buttons.end(), DefaultButton(buttons));
+      const auto from =
+          focused != buttons.end() ? focused : std::ranges::find(buttons, DefaultButton(buttons));
       const int at = StepAmong(from != buttons.end()
                                    ? std::optional<int>(static_cast<int>(from - buttons.begin()))
                                    : std::nullopt,

@@ -48,15 +48,13 @@ std::optional<Command> StickDirection(std::optional<Command> held, int x, int y)
   const std::array<std::pair<Command, int>, 4> pulls = {
       {{Command::Left, -x}, {Command::Right, x}, {Command::Up, -y}, {Command::Down, y}}};
   auto pull_of = [&](Command command) {
-    return std::find_if(pulls.begin(), pulls.end(),
-                        [&](const auto& p) { return p.first == command; })
-        ->second;
+    return std::ranges::find_if(pulls, [&](const auto& p) { return p.first == command; })->second;
   };
-  const auto strongest = std::max_element(
-      pulls.begin(), pulls.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+  const auto strongest = *std::ranges::max_element(
+      pulls, [](const auto& a, const auto& b) { return a.second < b.second; });
   const bool held_stays = held && pull_of(*held) >= kStickRelease;
-  if (strongest->second >= kStickPress && (!held_stays || strongest->second > pull_of(*held))) {
-    return strongest->first;
+  if (strongest.second >= kStickPress && (!held_stays || strongest.second > pull_of(*held))) {
+    return strongest.first;
   }
   if (held_stays) return held;
   return std::nullopt;
@@ -80,7 +78,7 @@ void PadCommands::Take(const PadEvent& event) {
       PadState& state = pads_[event.pad];
       const std::optional<Command> command = CommandOfPadButton(event.button);
       // A report of the state it already has (it comes again on some pads) is no new press.
-      const bool was_down = state.held.count(event.button) != 0;
+      const bool was_down = state.held.contains(event.button);
       if (event.down == was_down) return;
       if (event.down) {
         state.held.insert(event.button);

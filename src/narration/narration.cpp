@@ -62,6 +62,7 @@ struct Words {
   }
   std::string operator()(const MovePlayed& event) const {
     std::vector<std::string> runs;
+    runs.reserve(event.turned.size());
     for (const auto& run : event.turned) runs.push_back(RunWords(run));
     return SideName(event.side, listener.opponent) + " " + SquareName(event.square) + "、" +
            Joined(runs, "、") + " を返す。" + CountsWords(event.counts, listener.opponent);
@@ -82,6 +83,7 @@ struct Words {
   std::string operator()(const HintShown& event) const {
     if (event.squares.empty()) return "打てる場所はありません";
     std::vector<std::string> names;
+    names.reserve(event.squares.size());
     for (const Square square : event.squares) names.push_back(SquareName(square));
     return "打てる場所 " + Joined(names, "、");
   }

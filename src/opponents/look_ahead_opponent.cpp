@@ -24,7 +24,9 @@ class ValueTable {
       for (int x = 1; x <= 8; ++x) (*this)(x, y) = kBaseValueRows[y - 1][x - 1];
     }
   }
-  Int& operator()(int x, int y) { return values_[static_cast<std::size_t>(x * 9 + y)]; }
+  Int& operator()(int x, int y) {
+    return values_[static_cast<std::size_t>(x) * 9 + static_cast<std::size_t>(y)];
+  }
   Int& operator[](Square s) { return (*this)(s.x, s.y); }
 
  private:

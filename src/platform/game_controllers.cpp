@@ -178,7 +178,7 @@ void GameControllers::Pump() {
         break;
       case SDL_CONTROLLERBUTTONDOWN:
       case SDL_CONTROLLERBUTTONUP:
-        if (pads_.count(event.cbutton.which) != 0) {
+        if (pads_.contains(event.cbutton.which)) {
           input::PadEvent pad_event;
           pad_event.kind = input::PadEvent::Kind::Button;
           pad_event.pad = event.cbutton.which;
@@ -188,7 +188,7 @@ void GameControllers::Pump() {
         }
         break;
       case SDL_CONTROLLERAXISMOTION:
-        if (pads_.count(event.caxis.which) != 0) {
+        if (pads_.contains(event.caxis.which)) {
           input::PadEvent pad_event;
           pad_event.kind = input::PadEvent::Kind::Axis;
           pad_event.pad = event.caxis.which;
@@ -207,7 +207,7 @@ void GameControllers::Open(int device_index) {
   SDL_GameController* controller = SDL_GameControllerOpen(device_index);
   if (controller == nullptr) return;
   const int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
-  if (pads_.count(id) != 0) {
+  if (pads_.contains(id)) {
     // Opened already; SDL counts opens, so this one is given back.
     SDL_GameControllerClose(controller);
     return;

@@ -21,8 +21,7 @@ bool IsFileInside(const std::filesystem::path& path, const std::filesystem::path
   if (error || !std::filesystem::is_regular_file(file, error)) return false;
   const auto root = std::filesystem::canonical(dir, error);
   if (error) return false;
-  const auto [root_end, file_at] =
-      std::mismatch(root.begin(), root.end(), file.begin(), file.end());
+  const auto [root_end, file_at] = std::ranges::mismatch(root, file);
   return root_end == root.end() && file_at != file.end();
 }
 
@@ -33,8 +32,8 @@ bool IsGamePage(const QUrl& url) {
   if (local.isEmpty()) return false;
   const std::filesystem::path path(QFile::encodeName(local).toStdString());
   const auto dirs = AssetSearchDirs();
-  return std::any_of(dirs.begin(), dirs.end(),
-                     [&](const std::filesystem::path& dir) { return IsFileInside(path, dir); });
+  return std::ranges::any_of(
+      dirs, [&](const std::filesystem::path& dir) { return IsFileInside(path, dir); });
 }
 
 bool IsGameLink(const QUrl& url) {

@@ -239,7 +239,7 @@ void AboutWindow::BuildLinks() {
 }
 
 QUrl AboutWindow::ResolveAddress(const QString& setting) {
-  const QUrl address(setting);
+  QUrl address(setting);
   if (!address.scheme().isEmpty()) return address;
   // A page of the asset folder: the first folder that has it, else where the first would.
   const QString page = address.path();

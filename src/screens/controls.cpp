@@ -100,7 +100,7 @@ void ClickableLabel::focusInEvent(QFocusEvent* event) {
   keyboard_focus_asked_ = false;
   // Not QLabel's: it would make the label lay its text out as a document from now on, a pixel
   // away from where it was drawn before.
-  QWidget::focusInEvent(event);
+  QWidget::focusInEvent(event);  // NOLINT(bugprone-parent-virtual-call): see above
   ShowFocusRing();
 }
 
@@ -110,7 +110,8 @@ void ClickableLabel::focusOutEvent(QFocusEvent* event) {
     keyboard_focus_ = false;
     keyboard_focus_asked_ = false;
   }
-  QWidget::focusOutEvent(event);
+  // Not QLabel's either, to match the focus coming in.
+  QWidget::focusOutEvent(event);  // NOLINT(bugprone-parent-virtual-call): see above
   ShowFocusRing();
 }
 

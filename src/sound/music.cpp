@@ -47,7 +47,7 @@ bool IsWholeMidiFile(const std::string& path) {
     }
     return length;
   };
-  if (bytes.size() < 14 || bytes.compare(0, 4, "MThd") != 0 || length_at(0) < 6) return false;
+  if (bytes.size() < 14 || !bytes.starts_with("MThd") || length_at(0) < 6) return false;
   int tracks = 0;
   std::size_t at = 0;
   while (at < bytes.size()) {

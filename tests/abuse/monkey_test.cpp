@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <cstdio>
@@ -794,7 +795,8 @@ class Driver {
   }
 
   void AddKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers, std::string what) {
-    what += " (" + QKeySequence(key | modifiers).toString().toStdString() + ")";
+    const QKeySequence keys(QKeyCombination(modifiers, static_cast<Qt::Key>(key)));
+    what += " (" + keys.toString().toStdString() + ")";
     Event event;
     event.kind = Event::Kind::Key;
     event.target = target;
@@ -966,7 +968,7 @@ class Driver {
     }
     for (const auto& [x, y] : turned) {
       auto& remaining = move_.remaining;
-      const auto it = std::find(remaining.begin(), remaining.end(), std::make_pair(x, y));
+      const auto it = std::ranges::find(remaining, std::make_pair(x, y));
       if (it == remaining.end() || now[x][y] != move_.colour) {
         return Fail("the piece on " + Square(x, y) + " turned to colour " + Text(now[x][y]) +
                     " outside the turns of a legal move");

@@ -70,8 +70,7 @@ TEST(PutStone, ShrinksTheOldPictureThenGrowsTheNewOne) {
 
   ASSERT_EQ(size_at_frame.size(), 48u);
   const auto changed =
-      std::find(picture_at_frame.begin(), picture_at_frame.end(), PiecePicture::Colour2) -
-      picture_at_frame.begin();
+      std::ranges::find(picture_at_frame, PiecePicture::Colour2) - picture_at_frame.begin();
   ASSERT_GT(changed, 0);
   for (std::size_t f = 1; f < size_at_frame.size(); ++f) {
     if (static_cast<long>(f) < changed) {
@@ -102,7 +101,7 @@ TEST(TurnPieces, TurnsDirectionByDirectionNearestFirst) {
 
   std::vector<int> turned;
   for (const std::string& entry : engine.view.log) {
-    if (entry.rfind("p", 0) == 0) turned.push_back(std::stoi(entry.substr(1)));
+    if (entry.starts_with('p')) turned.push_back(std::stoi(entry.substr(1)));
   }
   EXPECT_EQ(turned, (std::vector<int>{PieceIndex(3, 3), PieceIndex(2, 2), PieceIndex(4, 3),
                                       PieceIndex(4, 2), PieceIndex(5, 4)}));

@@ -47,7 +47,7 @@ std::vector<std::string> FilesUnder(const fs::path& dir) {
   for (const auto& entry : fs::recursive_directory_iterator(dir)) {
     if (entry.is_regular_file()) names.push_back(fs::relative(entry.path(), dir).generic_string());
   }
-  std::sort(names.begin(), names.end());
+  std::ranges::sort(names);
   return names;
 }
 
@@ -107,7 +107,8 @@ std::vector<std::string> CapturedOutput::Finish() {
     ::close(saved_stderr_);
   }
   if (file_ != nullptr) {
-    std::rewind(file_);
+    // Only the descriptor was written through, so the stream has no error to clear.
+    std::fseek(file_, 0, SEEK_SET);
     char buffer[4096];
     std::string text;
     for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file_)) > 0;)

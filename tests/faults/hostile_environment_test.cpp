@@ -173,8 +173,8 @@ std::string DecoyPicture(const fs::path& real) {
   if (const auto at = text.find("viewBox=\""); at != std::string::npos) {
     view_box = text.substr(at + 9, text.find('"', at + 9) - (at + 9));
   }
-  return "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" + view_box +
-         "\"><rect x=\"-10000\" y=\"-10000\" width=\"30000\" height=\"30000\" fill=\"#ff00ff\"/>"
+  return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox=")" + view_box +
+         R"("><rect x="-10000" y="-10000" width="30000" height="30000" fill="#ff00ff"/>)"
          "</svg>\n";
 }
 

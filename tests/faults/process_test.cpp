@@ -28,6 +28,7 @@
 namespace pikarin::faults {
 namespace {
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 const fs::path kGame{PIKARIN_GAME_EXECUTABLE};
 // How long a copy may take to start, or to show that its event loop turns. Far more than it
@@ -143,7 +144,7 @@ class GameProcess {
     const fs::path tasks = "/proc/" + std::to_string(pid_) + "/task";
     for (auto it = fs::directory_iterator(tasks, error); !error && it != fs::directory_iterator();
          it.increment(error)) {
-      if (ReadText(it->path() / "comm").rfind("SDLAudio", 0) == 0) return true;
+      if (ReadText(it->path() / "comm").starts_with("SDLAudio")) return true;
     }
     return false;
   }
@@ -176,7 +177,7 @@ class GameProcess {
     std::vector<std::string> lines;
     std::istringstream text(ReadText(log_));
     for (std::string line; std::getline(text, line);) {
-      if (line.empty() || line.rfind("QStandardPaths:", 0) == 0 ||
+      if (line.empty() || line.starts_with("QStandardPaths:") ||
           line.find("This plugin does not support") != std::string::npos) {
         continue;
       }
@@ -275,7 +276,7 @@ TEST_P(GameProgram, StaysUpRespondingAndQuiet) {
     // Loud and bogus files under the game's own asset names, in a folder it cannot write.
     current = temp.path() / "decoys";
     fs::create_directories(current / "pictures");
-    std::ofstream(current / "tou.wav") << "RIFF\x24\x00\x00\x00WAVEnot really a wave";
+    std::ofstream(current / "tou.wav") << "RIFF\x24\x00\x00\x00WAVEnot really a wave"s;
     std::ofstream(current / "msensei.mid") << "MThd garbage";
     std::ofstream(current / "board.svg") << "<svg><rect width='9' height='9'/>";
     std::ofstream(current / "pictures/title_screen.svg") << "not a picture";

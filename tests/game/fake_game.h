@@ -30,7 +30,7 @@ struct FakeGame {
   std::vector<std::string> With(std::string_view prefix) const {
     std::vector<std::string> found;
     for (const std::string& entry : log) {
-      if (entry.rfind(prefix, 0) == 0) found.push_back(entry);
+      if (entry.starts_with(prefix)) found.push_back(entry);
     }
     return found;
   }

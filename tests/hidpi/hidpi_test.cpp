@@ -98,8 +98,7 @@ Difference Compare(QWidget* window, const QImage& grab, const QWidget* widget,
       const QPoint at = origin + QPoint(x, y);
       const QRgb w = want.pixel(x, y);
       if (qAlpha(w) != 255 || !shown.rect().contains(at)) continue;
-      if (std::any_of(covered.begin(), covered.end(),
-                      [at](const QRect& r) { return r.contains(at); })) {
+      if (std::ranges::any_of(covered, [at](const QRect& r) { return r.contains(at); })) {
         continue;
       }
       const QRgb s = shown.pixel(at);

@@ -91,6 +91,7 @@ TEST(DialogCommands, DirectionsWalkTheButtonsAndConfirmPressesTheOneGoneTo) {
   for (const Case& c : cases) {
     const auto commands = [&c](QMessageBox* box) {
       std::vector<Command> out;
+      out.reserve(c.steps.size());
       for (Step step : c.steps) out.push_back(CommandFor(step, box));
       return out;
     };

@@ -205,10 +205,8 @@ TEST_F(PadCommandsTest, ControllersHoldTheirOwnAndLetGoWhenPulledOut) {
   pad_.Take(Detached(1));
   const auto let_go = Take();
   EXPECT_EQ(let_go.size(), 2u);
-  EXPECT_NE(std::find(let_go.begin(), let_go.end(), std::pair(Hint, Phase::Released)),
-            let_go.end());
-  EXPECT_NE(std::find(let_go.begin(), let_go.end(), std::pair(Left, Phase::Released)),
-            let_go.end());
+  EXPECT_NE(std::ranges::find(let_go, std::pair(Hint, Phase::Released)), let_go.end());
+  EXPECT_NE(std::ranges::find(let_go, std::pair(Left, Phase::Released)), let_go.end());
   EXPECT_FALSE(pad_.repeating());
   pad_.Take(Detached(1));
   EXPECT_TRUE(Take().empty());

@@ -50,7 +50,7 @@ std::set<fs::path> FilesBelow(const fs::path& root) {
   return files;
 }
 
-std::string Trim(std::string text) {
+std::string Trim(const std::string& text) {
   const auto first = text.find_first_not_of(" \t");
   if (first == std::string::npos) return {};
   const auto last = text.find_last_not_of(" \t\r");

@@ -60,8 +60,7 @@ class GeneratedMusic : public testing::TestWithParam<Expected> {
         if (event.status == 0xFF && event.meta_type == 0x58) beats_per_bar_ = event.data[0];
       }
     }
-    std::sort(tempos_.begin(), tempos_.end(),
-              [](const Tempo& a, const Tempo& b) { return a.tick < b.tick; });
+    std::ranges::sort(tempos_, [](const Tempo& a, const Tempo& b) { return a.tick < b.tick; });
   }
 
   double seconds(std::uint32_t tick) const {

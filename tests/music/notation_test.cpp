@@ -28,6 +28,7 @@ struct Timed {
 
 std::vector<Timed> timed(const Line& line) {
   std::vector<Timed> out;
+  out.reserve(line.notes.size());
   for (const auto& note : line.notes)
     out.push_back({note.tick, note.length, note.key, note.velocity});
   return out;

@@ -106,7 +106,7 @@ TEST(Recording, ALoopLastsOnePassAndBeginsWithTheEndOfThePassBeforeStillRinging)
   const Recording loop = music::recordPiece(piece, PIKARIN_SOUNDFONT, true);
   const std::int64_t pass = music::recordedLength(piece);
   ASSERT_EQ(loop.frames(), pass);
-  EXPECT_LE(std::abs(pass - 2 * kRate), 32);
+  EXPECT_LE(std::abs(pass - std::int64_t{2} * kRate), 32);
   EXPECT_GT(peakIn(loop, 0, 0.05), 1e-3f) << "the note released at the end rings on at the start";
   // Until the note starts again, the loop's start is the once-played piece's tail (but for the
   // chorus, in the first tenth of a second where it fades in), and silent where that has ended.
@@ -136,7 +136,8 @@ TEST(Recording, AMissingSoundfontOrAnEmptyPieceIsAnError) {
 Recording tone(double amplitude, double seconds) {
   Recording recording;
   for (std::int64_t i = 0; i < std::llround(seconds * kRate); ++i) {
-    const auto sample = static_cast<float>(amplitude * std::sin(2 * M_PI * 441.0 * i / kRate));
+    const auto sample =
+        static_cast<float>(amplitude * std::sin(2 * M_PI * 441.0 * static_cast<double>(i) / kRate));
     recording.samples.push_back(sample);
     recording.samples.push_back(sample / 2);
   }
@@ -167,7 +168,7 @@ TEST(Mastering, ReachesTheLoudnessUnlessThePeakWouldPassTheCeiling) {
   Recording silence;
   silence.samples.assign(1000, 0.0f);
   EXPECT_EQ(music::master(silence, -20, -1), 1.0);
-  EXPECT_EQ(*std::max_element(silence.samples.begin(), silence.samples.end()), 0.0f);
+  EXPECT_EQ(*std::ranges::max_element(silence.samples), 0.0f);
 }
 
 }  // namespace
@@ -222,7 +223,7 @@ TEST_P(BuiltRecording, IsCdQualityStereoOfTheRightLength) {
     EXPECT_EQ(frames, pass_frames_) << "a loop lasts exactly one pass";
   } else {
     EXPECT_GT(frames, end_frame_);
-    EXPECT_LE(frames, end_frame_ + 8 * kRate);
+    EXPECT_LE(frames, end_frame_ + std::int64_t{8} * kRate);
     EXPECT_LT(peakOf(decoded_.Frames() - kRate / 10, decoded_.Frames()), 33)
         << "the piece must die away, not stop (-60 dB)";
   }

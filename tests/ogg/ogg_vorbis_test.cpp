@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <numbers>
 #include <stdexcept>
@@ -64,7 +65,7 @@ TEST(OggVorbisWriter, DecodesToExactlyTheFramesWrittenAndInPlace) {
       EXPECT_GT(SignalToErrorDb(samples, decoded.samples), 25.0);
       // The first and last hundredths alone, where priming and padding would show: a shift of
       // a single frame leaves about 21 dB here, the encoder alone 28 dB or more.
-      const std::size_t edge = 441 * static_cast<std::size_t>(c.channels);
+      const std::ptrdiff_t edge = 441 * static_cast<std::ptrdiff_t>(c.channels);
       const std::vector<std::int16_t> head(samples.begin(), samples.begin() + edge);
       const std::vector<std::int16_t> tail(samples.end() - edge, samples.end());
       EXPECT_GT(SignalToErrorDb(head, {decoded.samples.begin(), decoded.samples.begin() + edge}),

@@ -40,10 +40,10 @@ struct Dressing {
   std::vector<std::uint32_t> frame;  // _NET_FRAME_EXTENTS: left, right, top, bottom
 
   bool Allows(const std::string& action) const {
-    return std::find(actions.begin(), actions.end(), "_NET_WM_ACTION_" + action) != actions.end();
+    return std::ranges::find(actions, "_NET_WM_ACTION_" + action) != actions.end();
   }
   bool InTaskbar() const {
-    return std::find(states.begin(), states.end(), "_NET_WM_STATE_SKIP_TASKBAR") == states.end();
+    return std::ranges::find(states, "_NET_WM_STATE_SKIP_TASKBAR") == states.end();
   }
   // A title bar makes the frame's top deeper than its bottom; a frameless window has neither.
   bool HasTitleBar() const { return frame.size() == 4 && frame[2] > frame[3]; }

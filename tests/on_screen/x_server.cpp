@@ -60,7 +60,7 @@ std::string SocketListeners(const std::string& number, pid_t ours) {
          !fd_error && fd != end; fd.increment(fd_error)) {
       std::error_code link_error;
       const std::string target = std::filesystem::read_symlink(fd->path(), link_error).string();
-      if (link_error || target.rfind("socket:[", 0) != 0) continue;
+      if (link_error || !target.starts_with("socket:[")) continue;
       const auto name = names.find(target.substr(8, target.size() - 9));
       if (name == names.end()) continue;
       listeners += "    " + name->second + ": pid " + pid + " (" + CommandLine(pid) + ")" +

@@ -42,8 +42,8 @@ TEST_P(FinalOpponentValues, RateTheSquare) {
   const ValueCase& c = GetParam();
   const Square square{c.square.first, c.square.second};
   const auto ratings = LookAheadOpponent().Rate(PositionFromRows(c.rows), 2);
-  const auto rated = std::find_if(ratings.begin(), ratings.end(),
-                                  [&](const RatedSquare& r) { return r.square == square; });
+  const auto rated =
+      std::ranges::find_if(ratings, [&](const RatedSquare& r) { return r.square == square; });
   ASSERT_NE(rated, ratings.end()) << "not a candidate";
   EXPECT_EQ(rated->value, c.value);
 }
@@ -143,9 +143,8 @@ TEST(LookAheadOpponent, RatesEveryMoveOnceAndChoosesTheLowest) {
                             [&](const RatedSquare& r) { return r.square == square; }),
               1);
   }
-  const Int lowest = std::min_element(ratings.begin(), ratings.end(), [](auto& a, auto& b) {
-                       return a.value < b.value;
-                     })->value;
+  const Int lowest =
+      std::ranges::min_element(ratings, [](auto& a, auto& b) { return a.value < b.value; })->value;
   Square last_lowest{};
   for (const Square square : moves) {
     for (const RatedSquare& r : ratings) {

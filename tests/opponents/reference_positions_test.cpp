@@ -26,7 +26,7 @@ std::vector<Record> LoadRecords() {
   while (std::getline(in, line)) {
     ++number;
     if (line.empty() || line[0] == '#') continue;
-    if (line.rfind("colour ", 0) == 0) {
+    if (line.starts_with("colour ")) {
       current = Record{number, line.substr(7), "", ""};
       rows = 0;
     } else if (rows < 8) {

@@ -36,6 +36,7 @@ class Ranking : public ::testing::TestWithParam<RankCase> {};
 TEST_P(Ranking, PicksTheBestAndTheLastOfEquals) {
   const RankCase& c = GetParam();
   std::vector<Candidate> candidates;
+  candidates.reserve(c.squares.size());
   for (std::size_t i = 0; i < c.squares.size(); ++i) {
     candidates.push_back({{c.squares[i].first, c.squares[i].second}, c.flips[i]});
   }

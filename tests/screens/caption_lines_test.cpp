@@ -20,7 +20,8 @@ struct BreakCase {
   const char* caption;
   int width;
   const char* lines;
-  QStringList names = {};
+  // The initializer lets a case leave the names out without -Wmissing-field-initializers.
+  QStringList names = {};  // NOLINT(readability-redundant-member-init)
   friend void PrintTo(const BreakCase& c, std::ostream* os) { *os << c.name; }
 };
 

@@ -64,8 +64,7 @@ TEST_F(MatchTest, ThinkingLineNamesTheOpponentDuringTheWait) {
   watch.start();
   ClickSquare(3, 4);
   watch.stop();
-  EXPECT_NE(std::find(lines.begin(), lines.end(),
-                      QStringLiteral("カビ隊長思考中・・・ / piece_captain.svg")),
+  EXPECT_NE(std::ranges::find(lines, QStringLiteral("カビ隊長思考中・・・ / piece_captain.svg")),
             lines.end());
   EXPECT_EQ(TurnLine(), QStringLiteral("ぴかりん思考中・・・"));
   EXPECT_EQ(window_->board_panel().turn_picture()->picture(), Picture("piece_hero.svg"));

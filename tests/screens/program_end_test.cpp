@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "board/board_text.h"
 #include "game_fixture.h"
@@ -18,7 +19,8 @@ namespace {
 
 // The game on the desktop with time that takes none, but the program's real end.
 struct EndingGame {
-  explicit EndingGame(std::vector<platform::MessageAnswer> answers = {}) : dialogs(answers) {
+  explicit EndingGame(std::vector<platform::MessageAnswer> answers = {})
+      : dialogs(std::move(answers)) {
     host.on_end = [] { platform::EndProgram(); };
     platform::RegisterFontSubstitutions();
     opened = std::make_unique<GameInWindow>(Desktop{host, sound, dialogs});

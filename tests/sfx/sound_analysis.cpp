@@ -12,7 +12,7 @@ namespace {
 
 std::vector<double> HannWindowed(std::span<const std::int16_t> samples) {
   std::vector<double> out(samples.size());
-  const double n = static_cast<double>(samples.size());
+  const auto n = static_cast<double>(samples.size());
   for (std::size_t i = 0; i < samples.size(); ++i) {
     const double w = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * static_cast<double>(i) / n);
     out[i] = w * samples[i];

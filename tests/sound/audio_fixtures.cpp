@@ -125,8 +125,7 @@ DiskAudio::~DiskAudio() {
 bool DiskAudio::Open() {
   if (!platform::EnsureAudioDevice()) return false;
   Uint16 format = 0;
-  if (Mix_QuerySpec(&frequency_, &format, &channels_) == 0 || format != AUDIO_S16SYS) return false;
-  return true;
+  return Mix_QuerySpec(&frequency_, &format, &channels_) != 0 && format == AUDIO_S16SYS;
 }
 
 std::size_t DiskAudio::FramesWritten() const {
@@ -143,7 +142,7 @@ std::vector<int> DiskAudio::Written(std::size_t from) const {
   std::ifstream in(file_, std::ios::binary);
   std::vector<int> frames;
   std::int16_t sample[8] = {};
-  const auto frame_bytes = static_cast<std::streamsize>(2 * channels_);
+  const auto frame_bytes = 2 * static_cast<std::streamsize>(channels_);
   if (channels_ <= 0 || channels_ > 8 ||
       !in.seekg(static_cast<std::streamoff>(from) * frame_bytes)) {
     return frames;
@@ -185,7 +184,7 @@ std::string Ms(std::chrono::milliseconds time) {
   std::vector<int> frames;
   if (PollUntil(deadline, [&] {
         frames = Written(from);
-        return std::any_of(frames.begin(), frames.end(), [&](int f) { return f > threshold; });
+        return std::ranges::any_of(frames, [&](int f) { return f > threshold; });
       })) {
     return ::testing::AssertionSuccess();
   }
@@ -202,8 +201,8 @@ std::string Ms(std::chrono::milliseconds time) {
   std::size_t quiet_frames = 0;
   if (PollUntil(deadline, [&] {
         frames = Written(from);
-        const auto last_loud =
-            std::find_if(frames.rbegin(), frames.rend(), [&](int f) { return f > threshold; });
+        const auto last_loud = std::ranges::find_if(frames.rbegin(), frames.rend(),
+                                                    [&](int f) { return f > threshold; });
         quiet_frames = static_cast<std::size_t>(last_loud - frames.rbegin());
         return quiet_frames >= Frames(quiet);
       })) {

@@ -14,6 +14,7 @@ namespace pikarin {
 namespace {
 
 using namespace std::chrono_literals;
+using namespace std::string_literals;
 using testing_audio::DiskAudio;
 using testing_audio::GeneratedAssets;
 using testing_audio::LoudFrames;
@@ -218,7 +219,7 @@ TEST(MusicTest, ALoopingRecordingRunsOnIntoItsStartWithoutAGapOrAClick) {
 
 TEST(MusicTest, MissingOrBrokenPiecesAreSilent) {
   GeneratedAssets assets;
-  assets.WriteBytes("broken.mid", "MThd\0\0\0\6garbage");
+  assets.WriteBytes("broken.mid", "MThd\0\0\0\6garbage"s);
   DiskAudio disk;
   ASSERT_TRUE(disk.Open());
   const std::size_t start = disk.FramesWritten();

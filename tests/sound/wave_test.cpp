@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "audio_fixtures.h"
 #include "platform/audio_device.h"
@@ -13,6 +14,7 @@ namespace pikarin {
 namespace {
 
 using namespace std::chrono_literals;
+using namespace std::string_literals;
 using testing_audio::DiskAudio;
 using testing_audio::GeneratedAssets;
 using testing_audio::LoudFrames;
@@ -71,7 +73,7 @@ TEST(PlayWaveTest, EffectDuringAnotherIsRefusedAndTheFirstPlaysOn) {
 
 TEST(PlayWaveTest, MissingOrUnplayableFilesAreSilent) {
   GeneratedAssets assets;
-  assets.WriteBytes("bad.wav", "RIFF\x10\0\0\0WAVEjunkjunk");
+  assets.WriteBytes("bad.wav", "RIFF\x10\0\0\0WAVEjunkjunk"s);
   assets.WriteBytes("empty.wav", "");
   assets.WriteTone("pi.wav", 440, 0.1, 8000);
   DiskAudio disk;

@@ -19,8 +19,8 @@ class RecordingStoryScreen final : public StoryScreen {
  public:
   explicit RecordingStoryScreen(std::vector<std::string>& log) : log_(log) {}
 
-  void ShowStoryPicture(StoryPicture picture) override;
-  void SetCaption(std::string_view caption) override;
+  void ShowStoryPicture(StoryPicture shown) override;
+  void SetCaption(std::string_view text) override;
   void SetCaptionVisible(bool visible) override;
   void SetStoryScreenVisible(bool visible) override;
   void SetStandardWindowSize() override;

@@ -81,7 +81,7 @@ void LoggedSound::StopMusic() {
 std::vector<std::string> LoggedSound::With(std::string_view prefix) const {
   std::vector<std::string> matching;
   for (const std::string& entry : entries_) {
-    if (entry.rfind(prefix, 0) == 0) matching.push_back(entry);
+    if (entry.starts_with(prefix)) matching.push_back(entry);
   }
   return matching;
 }

@@ -131,7 +131,7 @@ TEST_F(AboutWindowTest, LinksTurnBlueUnderTheMouseAndBackOnlyOverTheBareBackgrou
 
 // The address a link setting of the build stands for.
 QUrl Configured(const char* setting) {
-  const QUrl url(QString::fromUtf8(setting));
+  QUrl url(QString::fromUtf8(setting));
   if (!url.scheme().isEmpty()) return url;
   QUrl page = QUrl::fromLocalFile(QStringLiteral(PIKARIN_ASSET_DIR "/") + url.path());
   if (url.hasFragment()) page.setFragment(url.fragment());

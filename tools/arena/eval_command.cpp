@@ -26,7 +26,7 @@ int RunEval(const std::vector<std::string>& args, std::istream& in, std::ostream
     std::string value;
     if (args[i] == "--colour" && i + 1 < args.size()) {
       value = args[++i];
-    } else if (args[i].rfind("--colour=", 0) == 0) {
+    } else if (args[i].starts_with("--colour=")) {
       value = args[i].substr(9);
     } else {
       err << "arena eval: unexpected argument '" << args[i] << "'\n";

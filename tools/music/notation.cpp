@@ -36,7 +36,7 @@ std::vector<std::string_view> words(std::string_view text) {
 }
 
 bool isNumber(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+  return !text.empty() && std::ranges::all_of(text, [](char c) {
     return std::isdigit(static_cast<unsigned char>(c)) != 0;
   });
 }
@@ -88,8 +88,8 @@ Token parseToken(std::string_view text) {
     if (plus == std::string_view::npos) break;
     start = plus + 1;
   }
-  std::sort(token.keys.begin(), token.keys.end());
-  if (std::adjacent_find(token.keys.begin(), token.keys.end()) != token.keys.end()) {
+  std::ranges::sort(token.keys);
+  if (std::ranges::adjacent_find(token.keys) != token.keys.end()) {
     throw std::invalid_argument("the same pitch twice in a chord");
   }
   return token;
@@ -149,7 +149,7 @@ std::uint32_t parseDuration(std::string_view text) {
       division != 32) {
     throw std::invalid_argument("bad duration '" + std::string(text) + "'");
   }
-  std::uint32_t ticks = static_cast<std::uint32_t>(kTicksPerQuarter * 4 / division);
+  auto ticks = static_cast<std::uint32_t>(kTicksPerQuarter * 4 / division);
   if (dotted) ticks += ticks / 2;
   if (triplet) ticks = ticks * 2 / 3;
   return ticks;

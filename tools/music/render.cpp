@@ -32,8 +32,8 @@ class TempoMap {
         }
       }
     }
-    std::stable_sort(changes_.begin(), changes_.end(),
-                     [](const TempoChange& a, const TempoChange& b) { return a.tick < b.tick; });
+    std::ranges::stable_sort(
+        changes_, [](const TempoChange& a, const TempoChange& b) { return a.tick < b.tick; });
   }
 
   double seconds(std::uint32_t tick) const {
@@ -127,7 +127,7 @@ class Synthesiser {
       }
       const std::size_t at = recording.samples.size();
       recording.samples.resize(at + 2 * static_cast<std::size_t>(count));
-      for (int i = 0; i < count; ++i) {
+      for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
         recording.samples[at + 2 * i] = left[i];
         recording.samples[at + 2 * i + 1] = right[i];
       }
@@ -179,7 +179,7 @@ Timeline timelineOf(const MidiFile& midi, int rate) {
       if (event.status >= 0x80 && event.status < 0xF0) placed.push_back({event.tick, t, i, &event});
     }
   }
-  std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+  std::ranges::sort(placed, [](const Placed& a, const Placed& b) {
     return std::tie(a.tick, a.track, a.index) < std::tie(b.tick, b.track, b.index);
   });
   const auto frameOf = [&](std::uint32_t tick) {
@@ -243,7 +243,7 @@ Recording recordPiece(const MidiFile& midi, const std::string& soundfont, bool l
   // The reverberation after the last note, a tenth of a second at a time, until a tenth is
   // below what 16 bits can hold even after mastering raises it.
   constexpr std::int64_t kStep = kRecordingRate / 10;
-  constexpr std::int64_t kLongestTail = 8 * kRecordingRate;
+  constexpr std::int64_t kLongestTail = std::int64_t{8} * kRecordingRate;
   constexpr float kSilent = 1e-5f;
   while (recording.frames() < length + kLongestTail) {
     const std::int64_t from = recording.frames();

@@ -50,7 +50,9 @@ void Track::name(std::string_view text) {
 }
 
 void Track::tempo(std::uint32_t tick, double bpm) {
-  if (!(bpm >= 4.0 && bpm <= 1000.0)) throw std::invalid_argument("tempo out of range");
+  if (std::isnan(bpm) || bpm < 4.0 || bpm > 1000.0) {
+    throw std::invalid_argument("tempo out of range");
+  }
   const auto micros = static_cast<std::uint32_t>(std::lround(60'000'000.0 / bpm));
   std::vector<std::uint8_t> bytes{0xFF, 0x51, 0x03};
   appendBigEndian(bytes, micros, 3);
@@ -98,7 +100,7 @@ std::vector<std::uint8_t> Track::chunk(std::uint32_t end_tick) const {
   std::vector<const Event*> order;
   order.reserve(events_.size());
   for (const Event& event : events_) order.push_back(&event);
-  std::stable_sort(order.begin(), order.end(), [](const Event* a, const Event* b) {
+  std::ranges::stable_sort(order, [](const Event* a, const Event* b) {
     return a->tick != b->tick ? a->tick < b->tick : a->rank < b->rank;
   });
 

@@ -56,7 +56,8 @@ Signal MetalClash() {
 
   // The clang of the first instant: FM at an irrational ratio spreads energy over many
   // inharmonic sidebands, and collapses to a plain tone as the index falls.
-  FmVoice clang(1.4142);
+  // 1.4142 rather than std::numbers::sqrt2: the effect as it is was made with it.
+  FmVoice clang(1.4142);  // NOLINT(modernize-use-std-numbers)
   Signal strike(n);
   for (std::size_t i = 0; i < n; ++i) {
     const double t = TimeOf(i);
