@@ -114,6 +114,8 @@ int RunInCompositor(int argc, char** argv, Compositor::X11 x11) {
 }  // namespace pikarin
 
 // As for the X11 screen tests: libdbus keeps its connection's buffers until the process ends.
+// Qt's Wayland plugin (6.4) leaves some of its Wayland objects to the process's end too: the
+// leak checker of a sanitizer build finds ten of 80 bytes, made in libwayland-client. Not ours.
 extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libdbus-1.so\n";
+  return "leak:libdbus-1.so\nleak:libwayland-client.so\n";
 }
