@@ -48,14 +48,15 @@ QPoint EvaluationWindow::PlaceBeside(const QRect& main, const QSize& outer, cons
 void EvaluationWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // It opens from a click on the main window, which is the active one then. Placed before the
-  // window is mapped, so that a window manager takes the place as the game's own (on X11 Qt
-  // places the inside there, and the title bar goes above it); a Wayland compositor places
-  // windows itself.
+  // window is mapped, so that a window manager takes the place as the game's own; a Wayland
+  // compositor places windows itself. The inside goes there and the title bar above it: a
+  // move() would place the frame by what Qt last learnt of it, which mutter's invisible
+  // resize borders can make 10 pixels wider than the frame shown.
   const QWidget* opener = QApplication::activeWindow();
   if (opener != nullptr && opener != this && opener->isVisible()) {
     const QScreen* screen = opener->screen();
     const QRect area = screen != nullptr ? screen->availableGeometry() : opener->frameGeometry();
-    move(PlaceBeside(opener->frameGeometry(), kOuterSize, area));
+    setGeometry(QRect(PlaceBeside(opener->frameGeometry(), kOuterSize, area), size()));
   }
   FitOuterSize();
 }

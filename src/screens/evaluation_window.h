@@ -24,7 +24,7 @@ class EvaluationWindow : public QWidget {
   // The window's size with its frame and title bar.
   static constexpr QSize kOuterSize{209, 504};
 
-  // Where the window opens (the place given to move()) beside the main window's frame `main`
+  // Where the window opens (its inside's top-left) beside the main window's frame `main`
   // on the `screen` area, `outer` being its size with the frame: on the right where that has
   // room, else on the left, level with the main window's top; where neither side has room,
   // against the screen's right edge, over the main window's right part and away from its board,
