@@ -14,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <thread>
 
 #include "x_server.h"
 
@@ -129,8 +130,13 @@ Compositor::~Compositor() {
     int status = 0;
     while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
     }
-    // mutter and XWayland may outlive the bus's end by a moment; they are in the same group.
+    // mutter and XWayland may outlive the bus's end by a moment (they are in the same group),
+    // and write into the runtime folder as they go: it is removed once they have gone.
     kill(-pid_, SIGTERM);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (kill(-pid_, 0) == 0 && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
   }
   std::error_code ignored;
   if (!runtime_dir_.empty()) std::filesystem::remove_all(runtime_dir_, ignored);
