@@ -101,6 +101,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "qt6-qpa-plugins, timgm6mb-soundfont, fonts-ipafont-gothic, fonts-liberation")
+# The game's windows go through X11 wherever an X server is, XWayland on GNOME and KDE Wayland
+# sessions included; Qt's Wayland plugin is what it falls back to in a Wayland session without
+# XWayland, and without it Qt warns on every start of a Wayland session that it is missing.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 # No maintainer scripts: the icon cache and the desktop database are refreshed by the file
 # triggers of hicolor-icon-theme and desktop-file-utils.
 

@@ -12,11 +12,13 @@ set -euo pipefail
 build_pkgs=(cmake ninja-build g++ pkg-config clang-format qt6-base-dev qt6-svg-dev libsdl2-mixer-dev
   libfluidsynth-dev libvorbis-dev timgm6mb-soundfont libgtest-dev libgmock-dev libbenchmark-dev
   libxcb1-dev libicu-dev)
-run_pkgs=(libqt6widgets6 libqt6svg6 qt6-qpa-plugins libsdl2-mixer-2.0-0
+# qt6-wayland: the game's windows in a Wayland session without XWayland.
+run_pkgs=(libqt6widgets6 libqt6svg6 qt6-qpa-plugins qt6-wayland libsdl2-mixer-2.0-0
   timgm6mb-soundfont fonts-ipafont-gothic fonts-liberation)
-# lintian checks the Debian package that scripts/test.sh makes (with the package set).
+# lintian checks the Debian package that scripts/test.sh makes (with the package set). GNOME's
+# compositor, mutter, runs headless with its XWayland for the tests of a Wayland session.
 check_pkgs=(xvfb xauth xdotool imagemagick x11-utils dbus-daemon at-spi2-core python3-pyatspi
-  orca openbox lintian)
+  orca openbox mutter xwayland lintian)
 package_pkgs=(dpkg-dev)
 # The linter scripts/test.sh runs (it brings LLVM, so players and builders do without it).
 lint_pkgs=(clang-tidy)

@@ -8,12 +8,15 @@
 #include "platform/desktop_host.h"
 #include "platform/dialogs.h"
 #include "platform/game_controllers.h"
+#include "platform/window_system.h"
 #include "screens/game_in_window.h"
 #include "screens/title_window.h"
 #include "sound/game_sound.h"
 
 int main(int argc, char** argv) {
+  pikarin::platform::ChooseWindowSystem();
   QApplication app(argc, argv);
+  pikarin::platform::ForgetWindowSystemChoice();
   pikarin::platform::SetUpApplication();
 
   pikarin::platform::DesktopHost host;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #if QT_CONFIG(xcb)
 #include <xcb/xcb.h>
@@ -24,6 +25,37 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
   std::free(reply);
   return atom;
 }
+
+xcb_connection_t* X11Connection() {
+  // Other platforms may offer the X11 interface without a connection (offscreen does).
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+// The name the running window manager gives itself on its check window ("Openbox", "Mutter",
+// "KWin"); empty when none says.
+std::string WindowManagerName(xcb_connection_t* connection) {
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  const auto property = [connection](xcb_window_t window, xcb_atom_t name) {
+    return xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, name, XCB_GET_PROPERTY_TYPE_ANY, 0, 64),
+        nullptr);
+  };
+  xcb_get_property_reply_t* check = property(root, Atom(connection, "_NET_SUPPORTING_WM_CHECK"));
+  std::string name;
+  if (check != nullptr && check->format == 32 && xcb_get_property_value_length(check) >= 4) {
+    const xcb_window_t window = *static_cast<xcb_window_t*>(xcb_get_property_value(check));
+    xcb_get_property_reply_t* text = property(window, Atom(connection, "_NET_WM_NAME"));
+    if (text != nullptr && text->format == 8) {
+      name.assign(static_cast<const char*>(xcb_get_property_value(text)),
+                  static_cast<std::size_t>(xcb_get_property_value_length(text)));
+    }
+    std::free(text);
+  }
+  std::free(check);
+  return name;
+}
 #endif
 
 // Before each mapping of the window: the window manager reads a window's initial state as it
@@ -31,10 +63,7 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
 // it adds its own states on showing.
 void AskToSkipTaskbar([[maybe_unused]] QWidget& window) {
 #if QT_CONFIG(xcb)
-  // Other platforms may offer the X11 interface without a connection (offscreen does).
-  if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+  xcb_connection_t* connection = X11Connection();
   if (connection == nullptr) return;
   const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
   const xcb_atom_t skip_taskbar = Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
@@ -42,6 +71,20 @@ void AskToSkipTaskbar([[maybe_unused]] QWidget& window) {
   xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()),
                       state, XCB_ATOM_ATOM, 32, 1, &skip_taskbar);
   xcb_flush(connection);
+#endif
+}
+
+// openbox offers minimise and maximise to every resizable utility window, but neither to a
+// torn-off toolbar, which it still gives a title bar with a close box. Elsewhere the toolbar
+// type would cost the window its title bar (mutter) or its close box (KWin), and the utility
+// type that Qt::Tool gives is what the window needs: mutter then offers the close box alone,
+// KWin a maximise box beside it (it does so for every resizable utility window).
+bool TypeAsToolbar() {
+#if QT_CONFIG(xcb)
+  xcb_connection_t* connection = X11Connection();
+  return connection != nullptr && WindowManagerName(connection) == "Openbox";
+#else
+  return false;
 #endif
 }
 
@@ -56,8 +99,8 @@ class ShowWatch : public QObject {
       auto& window = *static_cast<QWidget*>(watched);
       // Qt types the native window when the attribute changes, so set it once that exists.
       // Listed before the utility type that Qt::Tool gives; window managers take the first
-      // they know.
-      window.setAttribute(Qt::WA_X11NetWmWindowTypeToolBar);
+      // they know. A window shown again keeps the type it had.
+      if (TypeAsToolbar()) window.setAttribute(Qt::WA_X11NetWmWindowTypeToolBar);
       AskToSkipTaskbar(window);
     }
     return false;

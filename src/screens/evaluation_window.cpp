@@ -1,6 +1,9 @@
 #include "screens/evaluation_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QScreen>
+#include <algorithm>
 
 #include "platform/tool_window.h"
 #include "screens/controls.h"
@@ -26,8 +29,35 @@ EvaluationWindow::EvaluationWindow(std::function<void()> closed)
   text_->setPalette(white);
 }
 
+QPoint EvaluationWindow::PlaceBeside(const QRect& main, const QSize& outer, const QRect& screen) {
+  const int room_right = screen.right() - main.right();
+  const int room_left = main.left() - screen.left();
+  int x = 0;
+  if (room_right >= outer.width()) {
+    x = main.right() + 1;
+  } else if (room_left >= outer.width()) {
+    x = main.left() - outer.width();
+  } else {
+    x = screen.right() + 1 - outer.width();
+  }
+  const int y = std::clamp(main.top(), screen.top(),
+                           std::max(screen.top(), screen.bottom() + 1 - outer.height()));
+  return {std::max(x, screen.left()), y};
+}
+
 void EvaluationWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  // It opens from a click on the main window, which is the active one then. Placed before the
+  // window is mapped, so that a window manager takes the place as the game's own; a Wayland
+  // compositor places windows itself. The inside goes there and the title bar above it: a
+  // move() would place the frame by what Qt last learnt of it, which mutter's invisible
+  // resize borders can make 10 pixels wider than the frame shown.
+  const QWidget* opener = QApplication::activeWindow();
+  if (opener != nullptr && opener != this && opener->isVisible()) {
+    const QScreen* screen = opener->screen();
+    const QRect area = screen != nullptr ? screen->availableGeometry() : opener->frameGeometry();
+    setGeometry(QRect(PlaceBeside(opener->frameGeometry(), kOuterSize, area), size()));
+  }
   FitOuterSize();
 }
 

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 #include <QMargins>
+#include <QPoint>
+#include <QRect>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -21,6 +23,13 @@ class EvaluationWindow : public QWidget {
 
   // The window's size with its frame and title bar.
   static constexpr QSize kOuterSize{209, 504};
+
+  // Where the window opens (its inside's top-left) beside the main window's frame `main`
+  // on the `screen` area, `outer` being its size with the frame: on the right where that has
+  // room, else on the left, level with the main window's top; where neither side has room,
+  // against the screen's right edge, over the main window's right part and away from its board,
+  // on the left.
+  static QPoint PlaceBeside(const QRect& main, const QSize& outer, const QRect& screen);
 
  protected:
   void showEvent(QShowEvent* event) override;

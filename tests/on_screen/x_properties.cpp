@@ -79,4 +79,16 @@ std::vector<std::string> XProperties::AtomNames(std::uint32_t window,
   return names;
 }
 
+std::optional<XProperties::Area> XProperties::ShownArea(std::uint32_t window) const {
+  const auto attributes = Own(xcb_get_window_attributes_reply(
+      connection_, xcb_get_window_attributes(connection_, window), nullptr));
+  if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE) return std::nullopt;
+  const auto geometry =
+      Own(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
+  const auto origin = Own(xcb_translate_coordinates_reply(
+      connection_, xcb_translate_coordinates(connection_, window, root_, 0, 0), nullptr));
+  if (!geometry || !origin) return std::nullopt;
+  return Area{origin->dst_x, origin->dst_y, geometry->width, geometry->height};
+}
+
 }  // namespace pikarin

@@ -13,6 +13,14 @@ namespace pikarin {
 
 class XProperties {
  public:
+  // A window's inside on the screen, in root-window pixels.
+  struct Area {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+  };
+
   explicit XProperties(const std::string& display);
   ~XProperties();
   XProperties(const XProperties&) = delete;
@@ -29,6 +37,9 @@ class XProperties {
   std::optional<std::string> Text(std::uint32_t window, const std::string& property) const;
   // An ATOM list property as the atoms' names.
   std::vector<std::string> AtomNames(std::uint32_t window, const std::string& property) const;
+  // Where the window's inside is now, whoever its parent (a window manager's frame); nothing
+  // when it is not shown.
+  std::optional<Area> ShownArea(std::uint32_t window) const;
 
  private:
   std::uint32_t Atom(const std::string& name) const;

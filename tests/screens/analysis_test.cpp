@@ -140,3 +140,38 @@ TEST_F(AnalysisTest, CloseBoxUnloadsButLeavesTheSwitch) {
 
 }  // namespace
 }  // namespace pikarin
+
+namespace pikarin {
+namespace {
+
+// Where the evaluation window opens beside a main window of 605x605, by the room the screen
+// leaves on either side.
+TEST(EvaluationWindowPlace, BesideTheMainWindowWhereTheScreenHasRoom) {
+  const QSize outer = EvaluationWindow::kOuterSize;
+  struct Case {
+    const char* screen;
+    QRect area;
+    QRect main;
+    QPoint place;
+  };
+  const Case cases[] = {
+      // Room on the right: there, level with the main window's top.
+      {"1280x1024, centred", QRect(0, 0, 1280, 1024), QRect(337, 209, 605, 605), QPoint(942, 209)},
+      // Just room on the right.
+      {"1024x768, centred", QRect(0, 0, 1024, 768), QRect(209, 81, 605, 605), QPoint(814, 81)},
+      // Moved to the right edge: on the left.
+      {"1280x1024, at the right", QRect(0, 0, 1280, 1024), QRect(675, 100, 605, 605),
+       QPoint(466, 100)},
+      // Room on neither side: against the right edge, over the main window's right part.
+      {"800x700, centred", QRect(0, 0, 800, 700), QRect(97, 47, 605, 605), QPoint(591, 47)},
+      // A panel on the left and a main window low on the screen: kept on the screen.
+      {"a panel, low", QRect(48, 0, 1232, 1024), QRect(100, 700, 605, 605), QPoint(705, 520)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen);
+    EXPECT_EQ(EvaluationWindow::PlaceBeside(c.main, outer, c.area), c.place);
+  }
+}
+
+}  // namespace
+}  // namespace pikarin
