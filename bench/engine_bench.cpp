@@ -15,8 +15,8 @@ namespace {
 
 // A position with the side to move, as the turn loop leaves it before a reply.
 struct Snapshot {
-  Cells cells;
-  Int colour = kPlayer;
+  Position position;
+  Side to_move = Side::Hero;
 };
 
 // Positions after `plies` random moves of 24 seeded games, the side to move having a move.
@@ -27,8 +27,8 @@ std::vector<Snapshot> PositionsAfter(int plies) {
     RandomGame game(rng);
     int played = 0;
     while (played < plies && game.PlayMove()) ++played;
-    if (played == plies && !LegalMoves(game.position(), game.turn()).empty()) {
-      positions.push_back({game.position(), game.turn()});
+    if (played == plies && !LegalMoves(game.position(), game.to_move()).empty()) {
+      positions.push_back({game.position(), game.to_move()});
     }
   }
   return positions;
@@ -46,7 +46,7 @@ void BM_LegalMoves(benchmark::State& state) {
   std::size_t i = 0;
   for (auto _ : state) {
     const Snapshot& s = positions[i++ % positions.size()];
-    benchmark::DoNotOptimize(LegalMoves(s.cells, s.colour));
+    benchmark::DoNotOptimize(LegalMoves(s.position, s.to_move));
   }
 }
 
@@ -54,14 +54,14 @@ void BM_FlipsOf(benchmark::State& state) {
   const auto& positions = Stage(static_cast<int>(state.range(0)));
   std::vector<std::pair<std::size_t, Square>> moves;
   for (std::size_t p = 0; p < positions.size(); ++p) {
-    for (const Square square : LegalMoves(positions[p].cells, positions[p].colour)) {
+    for (const Square square : LegalMoves(positions[p].position, positions[p].to_move)) {
       moves.push_back({p, square});
     }
   }
   std::size_t i = 0;
   for (auto _ : state) {
     const auto& [p, square] = moves[i++ % moves.size()];
-    benchmark::DoNotOptimize(FlipsOf(positions[p].cells, square, positions[p].colour));
+    benchmark::DoNotOptimize(FlipsOf(positions[p].position, square, positions[p].to_move));
   }
 }
 
@@ -73,7 +73,7 @@ void BM_Choose(benchmark::State& state) {
   std::size_t i = 0;
   for (auto _ : state) {
     const Snapshot& s = positions[i++ % positions.size()];
-    benchmark::DoNotOptimize(opponent.Choose(s.cells, s.colour));
+    benchmark::DoNotOptimize(opponent.Choose(s.position, s.to_move));
   }
 }
 

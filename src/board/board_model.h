@@ -5,7 +5,6 @@
 #include "board/board_view.h"
 #include "board/piece_counts.h"
 #include "board/position.h"
-#include "board/types.h"
 #include "host/host.h"
 
 namespace pikarin {
@@ -17,20 +16,20 @@ class BoardModel {
  public:
   BoardModel(BoardView& view, Host& host) : view_(&view), host_(&host) {}
 
-  // Puts a piece of `colour` on `square`: the old picture shrinks away and the new one grows.
-  void PutStone(Square square, Int colour);
-  // Turns the pieces `flips` counts for the move of `colour` on `square`, direction by
-  // direction, nearest first, each as PutStone does.
-  void TurnPieces(Square square, Int colour, const Flips& flips);
-  // Adds the move of `colour` that turned `flips` to the counts and their labels.
-  void CountMove(Int colour, const Flips& flips);
+  // Puts a piece of `side` on `square`: the old picture shrinks away and the new one grows.
+  void PutPiece(Square square, Side side);
+  // Turns the pieces `flips` counts for the move of `side` on `square`, direction by
+  // direction, nearest first, each as PutPiece does.
+  void TurnPieces(Square square, Side side, const Flips& flips);
+  // Adds the move of `side` that turned `flips` to the counts and their labels.
+  void CountMove(Side side, const Flips& flips);
   // The opening position, on the board and on screen, with the counts of a new match and the
   // opponent's name on its plate.
   void NewBoard(std::string_view opponent_name);
   // A position set directly (tools and tests): its pieces are shown and counted.
-  void SetPosition(const Cells& cells);
+  void SetPosition(const pikarin::Position& position);
 
-  const Cells& Position() const { return cells_; }
+  const pikarin::Position& Position() const { return position_; }
   const PieceCounts& Counts() const { return counts_; }
   BoardView& view() { return *view_; }
 
@@ -39,7 +38,7 @@ class BoardModel {
 
   BoardView* view_;
   Host* host_;
-  Cells cells_;
+  pikarin::Position position_;
   PieceCounts counts_;
 };
 

@@ -5,7 +5,7 @@
 
 namespace pikarin {
 
-std::optional<PositionError> ReadPosition(std::string_view text, Cells& cells) {
+std::optional<PositionError> ReadPosition(std::string_view text, Position& position) {
   std::vector<std::string_view> lines;
   while (!text.empty()) {
     const auto end = text.find('\n');
@@ -17,7 +17,7 @@ std::optional<PositionError> ReadPosition(std::string_view text, Cells& cells) {
   }
   while (!lines.empty() && lines.back().empty()) lines.pop_back();
 
-  Cells read;
+  Position read;
   for (std::size_t row = 0; row < lines.size(); ++row) {
     const int line_no = static_cast<int>(row) + 1;
     if (row >= 8) {
@@ -29,49 +29,49 @@ std::optional<PositionError> ReadPosition(std::string_view text, Cells& cells) {
     }
     for (std::size_t col = 0; col < 8; ++col) {
       const char ch = line[col];
-      Int value = 0;
+      SquareHolds holds = SquareHolds::Nothing;
       if (ch == '1') {
-        value = kPlayer;
+        holds = SquareHolds::Hero;
       } else if (ch == '2') {
-        value = kCpu;
+        holds = SquareHolds::Opponent;
       } else if (ch != '.') {
         return PositionError{line_no, "column " + std::to_string(col + 1) + ": '" +
                                           std::string(1, ch) + "' is not '.', '1' or '2'"};
       }
-      read(static_cast<int>(col) + 1, line_no) = value;
+      read(static_cast<int>(col) + 1, line_no) = holds;
     }
   }
   if (lines.size() < 8) {
     return PositionError{static_cast<int>(lines.size()) + 1,
                          "expected 8 lines, found " + std::to_string(lines.size())};
   }
-  cells = read;
+  position = read;
   return std::nullopt;
 }
 
-Cells PositionFromRows(std::initializer_list<std::string_view> rows) {
+Position PositionFromRows(std::initializer_list<std::string_view> rows) {
   return PositionFromRows(std::vector<std::string_view>(rows));
 }
 
-Cells PositionFromRows(const std::vector<std::string_view>& rows) {
+Position PositionFromRows(const std::vector<std::string_view>& rows) {
   std::string text;
   for (std::string_view row : rows) {
     text.append(row);
     text.push_back('\n');
   }
-  Cells cells;
-  if (auto error = ReadPosition(text, cells)) {
+  Position position;
+  if (auto error = ReadPosition(text, position)) {
     throw std::invalid_argument("line " + std::to_string(error->line) + ": " + error->message);
   }
-  return cells;
+  return position;
 }
 
-std::string PositionText(const Cells& cells) {
+std::string PositionText(const Position& position) {
   std::string text;
   for (int y = 1; y <= 8; ++y) {
     for (int x = 1; x <= 8; ++x) {
-      const Int value = cells(x, y);
-      text.push_back(value == kEmpty ? '.' : static_cast<char>('0' + value));
+      const SquareHolds holds = position(x, y);
+      text.push_back(holds == SquareHolds::Hero ? '1' : holds == SquareHolds::Opponent ? '2' : '.');
     }
     text.push_back('\n');
   }

@@ -16,14 +16,14 @@ struct PositionError {
   std::string message;
 };
 
-// Reads `text` into `cells` (border cells left empty). Trailing empty lines are allowed.
-std::optional<PositionError> ReadPosition(std::string_view text, Cells& cells);
+// Reads `text` into `position` (border cells left empty). Trailing empty lines are allowed.
+std::optional<PositionError> ReadPosition(std::string_view text, Position& position);
 
-// Cells built from 8 row strings; throws std::invalid_argument on a malformed position.
-Cells PositionFromRows(const std::vector<std::string_view>& rows);
-Cells PositionFromRows(std::initializer_list<std::string_view> rows);
+// A position built from 8 row strings; throws std::invalid_argument on a malformed position.
+Position PositionFromRows(const std::vector<std::string_view>& rows);
+Position PositionFromRows(std::initializer_list<std::string_view> rows);
 
-std::string PositionText(const Cells& cells);
+std::string PositionText(const Position& position);
 
 // A column as players name it, 'A' to 'H' for 1 to 8, and a square as its column and row: "D3".
 std::string ColumnName(int x);

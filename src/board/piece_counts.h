@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/types.h"
+#include "board/side.h"
 
 namespace pikarin {
 
@@ -9,14 +9,14 @@ struct PieceCounts {
   int hero = 0;
   int opponent = 0;
 
-  // The counts after `colour` plays a move that turns `turned` pieces: its piece and the turned
+  // The counts after `side` plays a move that turns `turned` pieces: its piece and the turned
   // ones are its own.
-  constexpr PieceCounts After(Int colour, int turned) const {
-    const int mover = (colour == kPlayer ? hero : opponent) + turned + 1;
-    const int other = (colour == kPlayer ? opponent : hero) - turned;
-    return colour == kPlayer ? PieceCounts{mover, other} : PieceCounts{other, mover};
+  constexpr PieceCounts After(Side side, int turned) const {
+    const int mover = Of(side) + turned + 1;
+    const int other = Of(Other(side)) - turned;
+    return side == Side::Hero ? PieceCounts{mover, other} : PieceCounts{other, mover};
   }
-  constexpr int Of(Int colour) const { return colour == kPlayer ? hero : opponent; }
+  constexpr int Of(Side side) const { return side == Side::Hero ? hero : opponent; }
   bool operator==(const PieceCounts&) const = default;
 };
 

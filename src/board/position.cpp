@@ -10,7 +10,7 @@ namespace {
 constexpr std::array<int, kDirections> kOffsets = [] {
   std::array<int, kDirections> offsets{};
   for (std::size_t d = 0; d < offsets.size(); ++d) {
-    offsets[d] = kDirectionSteps[d].dx * Cells::kSide + kDirectionSteps[d].dy;
+    offsets[d] = kDirectionSteps[d].dx * Position::kSide + kDirectionSteps[d].dy;
   }
   return offsets;
 }();
@@ -18,7 +18,7 @@ constexpr std::array<int, kDirections> kOffsets = [] {
 // Length of the run of `other` pieces from `at` along `offset` that a piece of `own` closes; 0
 // when the run is empty or ends on an empty or border cell. The border cells are empty, so the
 // walk never leaves the array.
-int ClosedRun(const Int* cells, int at, int offset, Int own, Int other) {
+int ClosedRun(const SquareHolds* cells, int at, int offset, SquareHolds own, SquareHolds other) {
   int cell = at + offset;
   int run = 0;
   while (cells[cell] == other) {
@@ -58,16 +58,17 @@ constexpr Mask MovesAlong(Mask own, Mask other, Mask empty) {
 
 }  // namespace
 
-MoveList LegalMoves(const Cells& cells, Int colour) {
-  const Int other_colour = Other(colour);
+MoveList LegalMoves(const Position& position, Side side) {
+  const SquareHolds own_piece = PieceOf(side);
+  const SquareHolds other_piece = PieceOf(Other(side));
   Mask own = 0;
   Mask other = 0;
   for (int x = 1; x <= 8; ++x) {
     for (int y = 1; y <= 8; ++y) {
-      const Int cell = cells(x, y);
+      const SquareHolds cell = position(x, y);
       const int bit = (x - 1) * 8 + (y - 1);
-      own |= static_cast<Mask>(cell == colour) << bit;
-      other |= static_cast<Mask>(cell == other_colour) << bit;
+      own |= static_cast<Mask>(cell == own_piece) << bit;
+      other |= static_cast<Mask>(cell == other_piece) << bit;
     }
   }
   const Mask empty = ~(own | other);
@@ -79,28 +80,29 @@ MoveList LegalMoves(const Cells& cells, Int colour) {
   while (moves != 0) {
     const int bit = std::countr_zero(moves);
     moves &= moves - 1;
-    list.push_back({static_cast<Int>(bit / 8 + 1), static_cast<Int>(bit % 8 + 1)});
+    list.push_back({bit / 8 + 1, bit % 8 + 1});
   }
   return list;
 }
 
-Flips FlipsOf(const Cells& cells, Square square, Int colour) {
-  const Int other = Other(colour);
-  const int at = square.x * Cells::kSide + square.y;
+Flips FlipsOf(const Position& position, Square square, Side side) {
+  const SquareHolds own = PieceOf(side);
+  const SquareHolds other = PieceOf(Other(side));
+  const int at = square.x * Position::kSide + square.y;
   Flips flips;
   int total = 0;
   for (std::size_t d = 0; d < kOffsets.size(); ++d) {
-    const int run = ClosedRun(cells.data(), at, kOffsets[d], colour, other);
-    flips.along[d] = static_cast<Int>(run);
+    const int run = ClosedRun(position.data(), at, kOffsets[d], own, other);
+    flips.along[d] = run;
     total += run;
   }
-  flips.total = static_cast<Int>(total);
+  flips.total = total;
   return flips;
 }
 
-void PlayOn(Cells& cells, Square square, Int colour, const Flips& flips) {
-  cells[square] = colour;
-  ForEachTurned(square, flips, [&](Square turned) { cells[turned] = colour; });
+void PlayOn(Position& position, Square square, Side side, const Flips& flips) {
+  position[square] = PieceOf(side);
+  ForEachTurned(square, flips, [&](Square turned) { position[turned] = PieceOf(side); });
 }
 
 }  // namespace pikarin

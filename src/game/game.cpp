@@ -16,12 +16,12 @@ Game::Game(GameScreens screens, Host& host, Sound& sound)
   // A match is reported as it begins, with the square the keys' cursor starts on.
   story_.SetMatchSetUp([this] {
     const Square cursor = match_.NextCursorSquare();
-    report_.Send(MatchStarted{match_.OpponentName(), cursor, HoldsOf(board_.Position()[cursor])});
+    report_.Send(MatchStarted{match_.OpponentName(), cursor, board_.Position()[cursor]});
   });
 }
 
 void Game::Load() {
-  settings_.Wait = WaitSetting::Slow;
+  settings_.wait = WaitSetting::Slow;
   match_.ClearBoard();
   sound_.LoadMusic("spain.mid");
 }

@@ -53,9 +53,9 @@ class Game {
   // A click on the story's caption.
   void AdvanceStory() { story_.Advance(); }
   // The stage select: the next click on the caption runs `step`.
-  void JumpToStoryStep(Int step) { story_.story_step = step; }
+  void JumpToStoryStep(int step) { story_.story_step = step; }
   // The wait before each of the computer's moves.
-  void ChooseWait(WaitSetting wait) { settings_.Wait = wait; }
+  void ChooseWait(WaitSetting wait) { settings_.wait = wait; }
   // The hidden best-move command: the final opponent rates the moves of the side to move and
   // writes its evaluation block, playing nothing. Not while a turn runs.
   void RateOwnMoves();
@@ -64,8 +64,7 @@ class Game {
 
   // --- what the screens ask of it ---
 
-  const Cells& Position() const { return board_.Position(); }
-  Int Turn() const { return match_.ToMove(); }
+  const pikarin::Position& Position() const { return board_.Position(); }
   // A turn is being played, and the match is decided.
   bool TurnRunning() const { return match_.TurnRunning(); }
   bool MatchDecided() const { return match_.MatchDecided(); }
@@ -73,12 +72,12 @@ class Game {
   bool TakesMoves() const { return !TurnRunning() && !MatchDecided(); }
   std::optional<Square> Cursor() const { return match_.Cursor(); }
   Square NextCursorSquare() const { return match_.NextCursorSquare(); }
-  WaitSetting Wait() const { return settings_.Wait; }
-  Int StoryStep() const { return story_.story_step; }
+  WaitSetting Wait() const { return settings_.wait; }
+  int StoryStep() const { return story_.story_step; }
   // The opponent of the current match, by name.
   const std::string& OpponentName() const { return match_.OpponentName(); }
   // The side whose move it is, and each side's last move in this match.
-  Side ToMove() const { return SideOfColour(match_.ToMove()); }
+  Side ToMove() const { return match_.ToMove(); }
   std::optional<Square> LastMove(Side side) const { return match_.LastMove(side); }
   PieceCounts Counts() const { return board_.Counts(); }
   // What happens, as it happens: the match and the story report here.
@@ -87,8 +86,8 @@ class Game {
   EvaluationLog& evaluation() { return evaluation_; }
 
   // A position set directly, for tests: shown and counted, with `to_move` to move.
-  void SetPosition(const Cells& cells, Int to_move = kPlayer) {
-    match_.SetPosition(cells, to_move);
+  void SetPosition(const pikarin::Position& position, Side to_move = Side::Hero) {
+    match_.SetPosition(position, to_move);
   }
 
   // The parts, for tests and tools that set up a position or a step directly.

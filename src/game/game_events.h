@@ -12,22 +12,6 @@
 
 namespace pikarin {
 
-// The two sides of a match.
-enum class Side { Hero, Opponent };
-
-constexpr Side SideOfColour(Int colour) {
-  return colour == kPlayer ? Side::Hero : Side::Opponent;
-}
-
-// What is on a square, as a player names it.
-enum class SquareHolds { Nothing, Hero, Opponent };
-
-constexpr SquareHolds HoldsOf(Int cell) {
-  return cell == kPlayer ? SquareHolds::Hero
-         : cell == kCpu  ? SquareHolds::Opponent
-                         : SquareHolds::Nothing;
-}
-
 // What the game reports as it happens, for whoever tells the player about it (a screen reader's
 // words): each is a value, made where it happens, before it is animated.
 

@@ -132,7 +132,7 @@ void DeliverCommand(CommandEvent event) {
 
 void PostCommand(CommandEvent event) {
   // Made with the first command and kept for the program's life, on the thread of the events.
-  static CommandPost* const post = new CommandPost;
+  static auto* const post = new CommandPost;
   QCoreApplication::postEvent(post, new PostedCommand(event));
 }
 

@@ -9,15 +9,15 @@
 namespace pikarin {
 namespace {
 
-// The placing sound of a computer move, by the colour it plays.
-std::string_view PlacingSound(Int colour) {
-  return colour == kPlayer ? "sd(1).dat" : "sd(2).dat";
+// The placing sound of a computer move, by the side it plays.
+std::string_view PlacingSound(Side side) {
+  return side == Side::Hero ? "sd(1).dat" : "sd(2).dat";
 }
 
 }  // namespace
 
-void MatchFlow::SetUpMatch(Int stage, std::string opponent_name) {
-  settings_.Stage = stage;
+void MatchFlow::SetUpMatch(int stage, std::string opponent_name) {
+  settings_.stage = stage;
   opponent_name_ = std::move(opponent_name);
   over_ = false;
   ClearBoard();
@@ -25,12 +25,12 @@ void MatchFlow::SetUpMatch(Int stage, std::string opponent_name) {
 
 void MatchFlow::ClearBoard() {
   board_.NewBoard(opponent_name_);
-  turn_ = kPlayer;
+  turn_ = Side::Hero;
   busy_ = false;
 }
 
-void MatchFlow::SetPosition(const Cells& cells, Int to_move) {
-  board_.SetPosition(cells);
+void MatchFlow::SetPosition(const Position& position, Side to_move) {
+  board_.SetPosition(position);
   turn_ = to_move;
 }
 
@@ -52,11 +52,10 @@ void MatchFlow::MoveCursorBy(int dx, int dy) {
   }
   const bool shown = cursor_.has_value();
   const Square from = NextCursorSquare();
-  const Square to = shown ? Square{static_cast<Int>(std::clamp(from.x + dx, 1, 8)),
-                                   static_cast<Int>(std::clamp(from.y + dy, 1, 8))}
-                          : from;
+  const Square to =
+      shown ? Square{std::clamp(from.x + dx, 1, 8), std::clamp(from.y + dy, 1, 8)} : from;
   ShowCursorOn(to);
-  Report(CursorMoved{to, HoldsOf(board_.Position()[to]), !shown || to != from});
+  Report(CursorMoved{to, board_.Position()[to], !shown || to != from});
 }
 
 void MatchFlow::MoveCursorTo(Square square) {
@@ -67,7 +66,7 @@ void MatchFlow::MoveCursorTo(Square square) {
   if (!OnBoard(square)) return;
   const bool moved = cursor_ != square;
   ShowCursorOn(square);
-  Report(CursorMoved{square, HoldsOf(board_.Position()[square]), moved});
+  Report(CursorMoved{square, board_.Position()[square], moved});
 }
 
 void MatchFlow::ReportStillThinking() {
@@ -76,19 +75,19 @@ void MatchFlow::ReportStillThinking() {
   Report(OpponentStillThinking{opponent_name_});
 }
 
-void MatchFlow::ReportMove(Square square, Int colour, const Flips& flips) {
-  MovePlayed move{SideOfColour(colour), square, {}, {}};
+void MatchFlow::ReportMove(Square square, Side side, const Flips& flips) {
+  MovePlayed move{side, square, {}, {}};
   // The turned squares come direction after direction: cut them into a run per direction.
   std::vector<Square> turned;
   ForEachTurned(square, flips, [&](Square piece) { turned.push_back(piece); });
   auto next = turned.begin();
-  for (const Int along : flips.along) {
+  for (const int along : flips.along) {
     if (along == 0) continue;
     move.turned.emplace_back(next, next + along);
     next += along;
   }
-  move.counts = board_.Counts().After(colour, flips.total);
-  last_moves_[static_cast<std::size_t>(move.side)] = square;
+  move.counts = board_.Counts().After(side, flips.total);
+  last_moves_[side] = square;
   Report(move);
 }
 
@@ -101,7 +100,7 @@ void MatchFlow::ClickCursor() {
   if (busy_) {
     ReportStillThinking();
   } else if (cursor_) {
-    PlayerMove(*cursor_);
+    HeroMove(*cursor_);
   }
   host_.Yield();
 }
@@ -120,30 +119,31 @@ void MatchFlow::HideHint() {
   // Every disc goes, not only those of the squares legal now: the position may have changed
   // while the hint was held. An empty square's image shows nothing but the hint disc, and
   // squares that hold a piece stay as they are.
-  for (Int y = 1; y <= 8; ++y) {
-    for (Int x = 1; x <= 8; ++x) {
-      if (board_.Position()(x, y) == kEmpty) {
+  for (int y = 1; y <= 8; ++y) {
+    for (int x = 1; x <= 8; ++x) {
+      if (board_.Position()(x, y) == SquareHolds::Nothing) {
         board_.view().SetPieceVisible(PieceIndex(x, y), false);
       }
     }
   }
 }
 
-void MatchFlow::PlayerMove(Square square) {
-  const Int colour = turn_;
-  const bool playable = OnBoard(square) && !over_ && board_.Position()[square] == kEmpty;
-  const Flips flips = playable ? FlipsOf(board_.Position(), square, colour) : Flips{};
+void MatchFlow::HeroMove(Square square) {
+  const Side side = turn_;
+  const bool playable =
+      OnBoard(square) && !over_ && board_.Position()[square] == SquareHolds::Nothing;
+  const Flips flips = playable ? FlipsOf(board_.Position(), square, side) : Flips{};
   if (flips.total == 0 && !over_) Report(MoveRefused{square});
   if (flips.total > 0) {
     busy_ = true;
     still_thinking_said_ = false;
-    ReportMove(square, colour, flips);
-    board_.PutStone(square, colour);
+    ReportMove(square, side, flips);
+    board_.PutPiece(square, side);
     sound_.PlayEffect("tou.wav");
-    board_.TurnPieces(square, colour, flips);
-    board_.CountMove(colour, flips);
+    board_.TurnPieces(square, side, flips);
+    board_.CountMove(side, flips);
     host_.Yield();
-    turn_ = Other(colour);
+    turn_ = Other(side);
 
     // The other side moves, or passes back, or the match ends.
     switch (CheckPass()) {
@@ -155,38 +155,38 @@ void MatchFlow::PlayerMove(Square square) {
         busy_ = false;
         return;
       case AfterMove::SideToMoveMoves:
-        if (OpponentOfMatch(settings_.Stage) == nullptr) {
+        if (OpponentOfMatch(settings_.stage) == nullptr) {
           // No computer side (the command-line tools): the other side moves as the player does.
           busy_ = false;
           return;
         }
-        ComputerTurns();
+        OpponentTurns();
         break;
     }
     busy_ = false;
   }
-  screen_.ShowTurn(kPlayer, kPlayerThinking);
+  screen_.ShowTurn(Side::Hero, kHeroThinking);
 }
 
-void MatchFlow::ComputerTurns() {
-  const Opponent& opponent = *OpponentOfMatch(settings_.Stage);
+void MatchFlow::OpponentTurns() {
+  const Opponent& opponent = *OpponentOfMatch(settings_.stage);
   for (;;) {
-    const Int colour = turn_;
-    screen_.ShowTurn(kCpu, opponent_name_ + std::string(kThinking));
+    const Side side = turn_;
+    screen_.ShowTurn(Side::Opponent, opponent_name_ + std::string(kThinking));
     // The length is fixed when the wait starts: a new setting chosen during it counts from the
     // next reply on.
-    host_.ComputerWait(WaitDuration(settings_.Wait));
+    host_.ComputerWait(WaitDuration(settings_.wait));
 
-    const Choice choice = opponent.Choose(board_.Position(), colour);
+    const Choice choice = opponent.Choose(board_.Position(), side);
     if (!choice.ratings.empty()) evaluation_.Write(choice.ratings);
-    const Flips flips = FlipsOf(board_.Position(), choice.square, colour);
-    ReportMove(choice.square, colour, flips);
-    board_.PutStone(choice.square, colour);
+    const Flips flips = FlipsOf(board_.Position(), choice.square, side);
+    ReportMove(choice.square, side, flips);
+    board_.PutPiece(choice.square, side);
     host_.Yield();
-    sound_.PlayEffect(PlacingSound(colour));
-    board_.TurnPieces(choice.square, colour, flips);
-    board_.CountMove(colour, flips);
-    turn_ = Other(colour);
+    sound_.PlayEffect(PlacingSound(side));
+    board_.TurnPieces(choice.square, side, flips);
+    board_.CountMove(side, flips);
+    turn_ = Other(side);
 
     switch (CheckPass()) {
       case AfterMove::MatchDecided:
@@ -216,7 +216,7 @@ MatchFlow::AfterMove MatchFlow::CheckPass() {
     host_.Yield();
     return AfterMove::MatchDecided;
   }
-  Report(Passed{SideOfColour(turn_)});
+  Report(Passed{turn_});
   ShowPass();
   turn_ = Other(turn_);
   host_.Yield();

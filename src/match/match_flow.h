@@ -41,23 +41,23 @@ class MatchFlow {
 
   // A new match against the opponent of `stage` (0: no computer side), called `opponent_name`:
   // the opening position, the hero to move.
-  void SetUpMatch(Int stage, std::string opponent_name);
+  void SetUpMatch(int stage, std::string opponent_name);
   // The board as it is after a match: the opening position again, the hero to move, the match
   // still decided until the next one is set up.
   void ClearBoard();
   // A position set directly (tools and tests), with `to_move` to move.
-  void SetPosition(const Cells& cells, Int to_move);
+  void SetPosition(const Position& position, Side to_move);
 
-  // The colour to move.
-  Int ToMove() const { return turn_; }
+  // The side to move.
+  Side ToMove() const { return turn_; }
   // A turn is being played: the cursor stays put and clicks start no move.
   bool TurnRunning() const { return busy_; }
   // The match is decided: moves no longer change the board.
   bool MatchDecided() const { return over_; }
   const std::string& OpponentName() const { return opponent_name_; }
 
-  // The caption of the turn line while the player is to move.
-  static constexpr std::string_view kPlayerThinking = "ぴかりん思考中・・・";
+  // The caption of the turn line while the hero is to move.
+  static constexpr std::string_view kHeroThinking = "ぴかりん思考中・・・";
   static constexpr std::string_view kThinking = "思考中・・・";
 
   // The pointer moved over the board: onto `square`, or off the squares (nullopt). The cursor
@@ -74,9 +74,7 @@ class MatchFlow {
   // The square the cursor is on, or where the keys first show it: where it was last.
   Square NextCursorSquare() const { return cursor_.value_or(last_cursor_); }
   // Each side's last move in this match, if it has made one.
-  std::optional<Square> LastMove(Side side) const {
-    return last_moves_[static_cast<std::size_t>(side)];
-  }
+  std::optional<Square> LastMove(Side side) const { return last_moves_[side]; }
 
   // A click on the cursor: the player's move on its square, unless a turn is already running
   // (a click then could play the same square twice).
@@ -86,9 +84,9 @@ class MatchFlow {
   void ShowHint();
   void HideHint();
 
-  // The player's move on `square` and everything it sets off; a square where the player cannot
+  // The hero's move on `square` and everything it sets off; a square where the hero cannot
   // play changes nothing but the turn line.
-  void PlayerMove(Square square);
+  void HeroMove(Square square);
 
  private:
   void ShowCursorOn(Square square);
@@ -99,13 +97,13 @@ class MatchFlow {
   // moves again), or neither side has one and the match is decided.
   enum class AfterMove { SideToMoveMoves, Passed, MatchDecided };
 
-  // The move of `colour` on `square` turning `flips`, as it is about to be played.
-  void ReportMove(Square square, Int colour, const Flips& flips);
+  // The move of `side` on `square` turning `flips`, as it is about to be played.
+  void ReportMove(Square square, Side side, const Flips& flips);
   // Keys that would move while a turn runs: the player is told, once a turn, that the opponent
   // is thinking.
   void ReportStillThinking();
-  // The computer's half of the turn loop: it moves until the hero has a move or the match ends.
-  void ComputerTurns();
+  // The opponent's half of the turn loop: it moves until the hero has a move or the match ends.
+  void OpponentTurns();
   // The side to move passes when it has no move; when neither has one, the match is judged.
   AfterMove CheckPass();
   void ShowPass();
@@ -121,12 +119,12 @@ class MatchFlow {
   std::function<void()> next_story_step_;
   std::optional<Square> cursor_;
   Square last_cursor_{4, 4};
-  Int turn_ = kPlayer;
+  Side turn_ = Side::Hero;
   bool busy_ = false;
   bool over_ = false;
   std::string opponent_name_;
   const GameReport* report_ = nullptr;
-  std::array<std::optional<Square>, 2> last_moves_{};
+  BySide<std::optional<Square>> last_moves_{};
   bool still_thinking_said_ = false;
 };
 

@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "board/position.h"
-#include "board/types.h"
 
 namespace pikarin {
 
@@ -12,8 +11,8 @@ class MatchScreen {
  public:
   virtual ~MatchScreen() = default;
 
-  // The turn line: the piece picture of `colour` and its caption.
-  virtual void ShowTurn(Int colour, std::string_view caption) = 0;
+  // The turn line: the piece picture of `side` and its caption.
+  virtual void ShowTurn(Side side, std::string_view caption) = 0;
   // The square cursor, on `square`.
   virtual void ShowCursorOn(Square square) = 0;
   virtual void HideCursor() = 0;

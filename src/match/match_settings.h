@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "board/types.h"
-
 namespace pikarin {
 
 // How long the computer waits before each of its moves: the wait window's three settings.
@@ -50,9 +48,9 @@ constexpr std::chrono::microseconds WaitDuration(WaitSetting setting) {
 struct MatchSettings {
   // The match being played, 1..4, which names the opponent (0 before the first match, or with
   // no computer side); the story sets it as each match begins.
-  Int Stage = 0;
+  int stage = 0;
   // The wait before each computer move; the slowest until the player chooses.
-  WaitSetting Wait = WaitSetting::Slow;
+  WaitSetting wait = WaitSetting::Slow;
 };
 
 }  // namespace pikarin

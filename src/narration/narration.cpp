@@ -119,7 +119,7 @@ std::string ResultWords(PieceCounts counts, const std::string& opponent) {
   return std::string(result) + "。" + CountsWords(counts, opponent);
 }
 
-std::string BoardWords(const Cells& position, const std::string& opponent) {
+std::string BoardWords(const Position& position, const std::string& opponent) {
   std::vector<std::string> rows;
   int empty_from = 0;  // the first of the empty rows not yet said
   const auto say_empty_rows = [&](int to) {
@@ -133,9 +133,9 @@ std::string BoardWords(const Cells& position, const std::string& opponent) {
     std::vector<std::string> runs;
     bool any_piece = false;
     for (int x = 1; x <= 8;) {
-      const SquareHolds holds = HoldsOf(position(x, y));
+      const SquareHolds holds = position(x, y);
       int last = x;
-      while (last < 8 && HoldsOf(position(last + 1, y)) == holds) ++last;
+      while (last < 8 && position(last + 1, y) == holds) ++last;
       const std::string columns =
           last == x ? ColumnName(x) : ColumnName(x) + " から " + ColumnName(last);
       runs.push_back(columns + " " + HolderName(holds, opponent));

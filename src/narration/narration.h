@@ -28,7 +28,7 @@ std::string ResultWords(PieceCounts counts, const std::string& opponent);
 
 // The whole board, row by row in one breath: runs of the same holder joined, empty rows
 // together ("1行目から3行目 空き。4行目 A から C 空き、D カビ隊長、E ぴかりん、F から H 空き").
-std::string BoardWords(const Cells& position, const std::string& opponent);
+std::string BoardWords(const Position& position, const std::string& opponent);
 
 // Where the match stands: the counts, whose turn it is, and each side's last move.
 struct MatchStanding {

@@ -1,13 +1,17 @@
 #include "opponents/look_ahead_opponent.h"
 
+#include <cstdint>
 #include <utility>
 
 namespace pikarin {
 namespace {
 
+// The values are summed in 16 bits: that is this opponent's rule, and its choices keep to it.
+using Value = std::int16_t;
+
 // The final opponent's square values: lower is better. Corners are prized, the squares
 // next to them shunned.
-constexpr Int kBaseValueRows[8][8] = {
+constexpr Value kBaseValueRows[8][8] = {
     {-100, 7, 3, 2, 2, 3, 7, -100}, {7, 7, 6, 5, 5, 6, 7, 7},       {3, 6, 3, 4, 4, 3, 6, 3},
     {2, 5, 4, 4, 4, 4, 5, 2},       {2, 5, 4, 4, 4, 4, 5, 2},       {3, 6, 3, 4, 4, 3, 6, 3},
     {7, 7, 6, 5, 5, 6, 7, 7},       {-100, 7, 3, 2, 2, 3, 7, -100},
@@ -24,38 +28,40 @@ class ValueTable {
       for (int x = 1; x <= 8; ++x) (*this)(x, y) = kBaseValueRows[y - 1][x - 1];
     }
   }
-  Int& operator()(int x, int y) {
+  Value& operator()(int x, int y) {
     return values_[static_cast<std::size_t>(x) * 9 + static_cast<std::size_t>(y)];
   }
-  Int& operator[](Square s) { return (*this)(s.x, s.y); }
+  Value& operator[](Square s) { return (*this)(s.x, s.y); }
 
  private:
-  std::array<Int, 81> values_{};
+  std::array<Value, 81> values_{};
 };
 
-// Rates one candidate (x, y) of `c` on the position before its move, whose pieces turned per
+// Rates one candidate (x, y) of `side` on the position before its move, whose pieces turned per
 // direction are `flips`, by adding to its entry v of the value table.
-void RateEdgesAndLines(const Cells& board, Square square, Int c, const Flips& flips, Int& v) {
+void RateEdgesAndLines(const Position& position, Square square, Side side, const Flips& flips,
+                       Value& v) {
   const int x = square.x;
   const int y = square.y;
-  const Int o = Other(c);
+  const SquareHolds mine = PieceOf(side);
+  const SquareHolds theirs = PieceOf(Other(side));
   using enum Direction;
   const bool edge_column = x == 1 || x == 8;
   const bool edge_row = y == 1 || y == 8;
 
   // Edge gaps: across an empty neighbour along the edge, our piece is good, theirs bad.
   const auto look_beyond_gap = [&](int gx, int gy) {
-    const Int cell = board(gx, gy);
-    if (cell == c) v = static_cast<Int>(v + 5);
-    if (cell == o) v = static_cast<Int>(v - 5);
+    const SquareHolds cell = position(gx, gy);
+    if (cell == mine) v = static_cast<Value>(v + 5);
+    if (cell == theirs) v = static_cast<Value>(v - 5);
   };
   if (edge_column) {
-    if (y >= 3 && board(x, y - 1) == kEmpty) look_beyond_gap(x, y - 2);
-    if (y <= 6 && board(x, y + 1) == kEmpty) look_beyond_gap(x, y + 2);
+    if (y >= 3 && position(x, y - 1) == SquareHolds::Nothing) look_beyond_gap(x, y - 2);
+    if (y <= 6 && position(x, y + 1) == SquareHolds::Nothing) look_beyond_gap(x, y + 2);
   }
   if (edge_row) {
-    if (x >= 3 && board(x - 1, y) == kEmpty) look_beyond_gap(x - 2, y);
-    if (x <= 6 && board(x + 1, y) == kEmpty) look_beyond_gap(x + 2, y);
+    if (x >= 3 && position(x - 1, y) == SquareHolds::Nothing) look_beyond_gap(x - 2, y);
+    if (x <= 6 && position(x + 1, y) == SquareHolds::Nothing) look_beyond_gap(x + 2, y);
   }
 
   // Opponent pieces beyond the turned line: from the square after our closing piece to the
@@ -64,7 +70,7 @@ void RateEdgesAndLines(const Cells& board, Square square, Int c, const Flips& fl
   const auto count_beyond = [&](int sx, int sy, int step_x, int step_y) {
     for (int px = sx, py = sy; px >= 1 && px <= 8 && py >= 1 && py <= 8;
          px += step_x, py += step_y) {
-      if (board(px, py) == o) v = static_cast<Int>(v + 7);
+      if (position(px, py) == theirs) v = static_cast<Value>(v + 7);
     }
   };
   if (edge_column) {
@@ -75,8 +81,9 @@ void RateEdgesAndLines(const Cells& board, Square square, Int c, const Flips& fl
     if (const int s = x - flips[Left] - 2; flips[Left] >= 1 && s >= 1) count_beyond(s, y, -1, 0);
     if (const int s = x + flips[Right] + 2; flips[Right] >= 1 && s <= 7) count_beyond(s, y, 1, 0);
   }
-  const bool diagonals_open = board(2, 2) != kEmpty || board(7, 2) != kEmpty ||
-                              board(2, 7) != kEmpty || board(7, 7) != kEmpty;
+  const bool diagonals_open =
+      position(2, 2) != SquareHolds::Nothing || position(7, 2) != SquareHolds::Nothing ||
+      position(2, 7) != SquareHolds::Nothing || position(7, 7) != SquareHolds::Nothing;
   if (diagonals_open && x == y) {
     if (const int s = y - flips[UpLeft] - 2; flips[UpLeft] >= 1 && s >= 1)
       count_beyond(s, s, -1, -1);
@@ -91,18 +98,19 @@ void RateEdgesAndLines(const Cells& board, Square square, Int c, const Flips& fl
   }
 
   // Edge sandwiches: a gap between two pieces of one colour along the edge.
-  const auto sandwich = [&](Int a, Int b) {
-    if (a == o && b == o) v = static_cast<Int>(v - 7);
-    if (a == c && b == c) v = static_cast<Int>(v - 20);
+  const auto sandwich = [&](SquareHolds a, SquareHolds b) {
+    if (a == theirs && b == theirs) v = static_cast<Value>(v - 7);
+    if (a == mine && b == mine) v = static_cast<Value>(v - 20);
   };
-  if (edge_column && y >= 3 && y <= 6) sandwich(board(x, y - 1), board(x, y + 1));
-  if (edge_row && x >= 3 && x <= 6) sandwich(board(x - 1, y), board(x + 1, y));
+  if (edge_column && y >= 3 && y <= 6) sandwich(position(x, y - 1), position(x, y + 1));
+  if (edge_row && x >= 3 && x <= 6) sandwich(position(x - 1, y), position(x + 1, y));
 }
 
 // Once a corner is ours, its neighbours are safe to take: lower their values, by 17 for every
 // move rated. That it grows with the number of moves is how this opponent has always weighed
 // them, and its choices depend on it.
-void FavourNeighboursOfOwnCorners(const Cells& board, Int c, int moves_rated, ValueTable& value) {
+void FavourNeighboursOfOwnCorners(const Position& position, Side side, int moves_rated,
+                                  ValueTable& value) {
   struct Corner {
     int x, y;
     int n[3][2];
@@ -114,9 +122,9 @@ void FavourNeighboursOfOwnCorners(const Cells& board, Int c, int moves_rated, Va
       {8, 8, {{7, 7}, {7, 8}, {8, 7}}},
   };
   for (const Corner& corner : kCorners) {
-    if (board(corner.x, corner.y) != c) continue;
+    if (position(corner.x, corner.y) != PieceOf(side)) continue;
     for (const auto& n : corner.n) {
-      value(n[0], n[1]) = static_cast<Int>(value(n[0], n[1]) - 17 * moves_rated);
+      value(n[0], n[1]) = static_cast<Value>(value(n[0], n[1]) - 17 * moves_rated);
     }
   }
 }
@@ -138,27 +146,25 @@ void OrderBestFirst(std::vector<RatedSquare>& rated) {
 
 }  // namespace
 
-std::vector<RatedSquare> LookAheadOpponent::Rate(const Cells& position, Int colour) const {
-  const Int c = colour;
-  const Int o = Other(c);
-  const MoveList moves = LegalMoves(position, c);
+std::vector<RatedSquare> LookAheadOpponent::Rate(const Position& position, Side side) const {
+  const MoveList moves = LegalMoves(position, side);
   ValueTable value;
   for (const Square square : moves) {
-    Int& v = value[square];
-    const Flips flips = FlipsOf(position, square, c);
-    Cells after = position;
-    PlayOn(after, square, c, flips);
-    const MoveList replies = LegalMoves(after, o);
+    Value& v = value[square];
+    const Flips flips = FlipsOf(position, square, side);
+    Position after = position;
+    PlayOn(after, square, side, flips);
+    const MoveList replies = LegalMoves(after, Other(side));
     if (replies.empty()) {
-      v = static_cast<Int>(v - 200);  // they would have to pass
+      v = static_cast<Value>(v - 200);  // they would have to pass
     } else {
       for (const Square reply : replies) {
-        if (IsCorner(reply)) v = static_cast<Int>(v + 200);
+        if (IsCorner(reply)) v = static_cast<Value>(v + 200);
       }
     }
-    RateEdgesAndLines(position, square, c, flips, v);
+    RateEdgesAndLines(position, square, side, flips, v);
   }
-  FavourNeighboursOfOwnCorners(position, c, moves.size(), value);
+  FavourNeighboursOfOwnCorners(position, side, moves.size(), value);
 
   std::vector<RatedSquare> rated;
   rated.reserve(static_cast<std::size_t>(moves.size()));
@@ -167,8 +173,8 @@ std::vector<RatedSquare> LookAheadOpponent::Rate(const Cells& position, Int colo
   return rated;
 }
 
-Choice LookAheadOpponent::Choose(const Cells& position, Int colour) const {
-  std::vector<RatedSquare> ratings = Rate(position, colour);
+Choice LookAheadOpponent::Choose(const Position& position, Side side) const {
+  std::vector<RatedSquare> ratings = Rate(position, side);
   const Square best = ratings.empty() ? Square{} : ratings.front().square;
   return {best, std::move(ratings)};
 }

@@ -13,10 +13,10 @@ namespace pikarin {
 // the lines it would turn. It plays the lowest value.
 class LookAheadOpponent final : public Opponent {
  public:
-  Choice Choose(const Cells& position, Int colour) const override;
+  Choice Choose(const Position& position, Side side) const override;
 
-  // Every legal move of `colour` with its value, best first; empty when there is none.
-  std::vector<RatedSquare> Rate(const Cells& position, Int colour) const;
+  // Every legal move of `side` with its value, best first; empty when there is none.
+  std::vector<RatedSquare> Rate(const Position& position, Side side) const;
 };
 
 }  // namespace pikarin

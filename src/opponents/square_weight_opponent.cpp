@@ -3,7 +3,7 @@
 namespace pikarin {
 namespace {
 
-constexpr Int kWeightRows[8][8] = {
+constexpr int kWeightRows[8][8] = {
     {10, 1, 4, 4, 4, 4, 1, 10}, {1, 1, 2, 2, 2, 2, 1, 1},   {4, 2, 3, 3, 3, 3, 2, 4},
     {4, 2, 3, 3, 3, 3, 2, 4},   {4, 2, 3, 3, 3, 3, 2, 4},   {4, 2, 3, 3, 3, 3, 2, 4},
     {1, 1, 2, 2, 2, 2, 1, 1},   {10, 1, 4, 4, 4, 4, 1, 10},
@@ -11,17 +11,16 @@ constexpr Int kWeightRows[8][8] = {
 
 }  // namespace
 
-Int SquareWeight(Square square) {
+int SquareWeight(Square square) {
   return kWeightRows[square.y - 1][square.x - 1];
 }
 
-Square BestRated(const std::vector<Candidate>& candidates, Int square_factor) {
+Square BestRated(const std::vector<Candidate>& candidates, int square_factor) {
   Square best{};
-  Int best_rating = 0;
+  int best_rating = 0;
   bool first = true;
   for (const Candidate& candidate : candidates) {
-    const auto rating =
-        static_cast<Int>(square_factor * SquareWeight(candidate.square) + candidate.turned);
+    const auto rating = square_factor * SquareWeight(candidate.square) + candidate.turned;
     if (first || rating >= best_rating) {
       best = candidate.square;
       best_rating = rating;
@@ -31,10 +30,10 @@ Square BestRated(const std::vector<Candidate>& candidates, Int square_factor) {
   return best;
 }
 
-Choice SquareWeightOpponent::Choose(const Cells& position, Int colour) const {
+Choice SquareWeightOpponent::Choose(const Position& position, Side side) const {
   std::vector<Candidate> candidates;
-  for (const Square square : LegalMoves(position, colour)) {
-    candidates.push_back({square, FlipsOf(position, square, colour).total});
+  for (const Square square : LegalMoves(position, side)) {
+    candidates.push_back({square, FlipsOf(position, square, side).total});
   }
   return {BestRated(candidates, square_factor_), {}};
 }

@@ -82,7 +82,7 @@ QString Text(std::string_view text) {
 
 BoardPanel::BoardPanel(QWidget* client, PlayerInput input, std::function<void()> show_game_over)
     : show_game_over_(std::move(show_game_over)),
-      piece_pictures_{Picture(), kHeroPiece, PicturesOfMatch(1).piece},
+      piece_pictures_{kHeroPiece, PicturesOfMatch(1).piece},
       hint_disc_("hint_disc.svg") {
   QWidget* c = client;
   board_image_ = new BoardImage(c, layout::kBoard, std::move(input.pointer_moved));
@@ -107,7 +107,7 @@ BoardPanel::BoardPanel(QWidget* client, PlayerInput input, std::function<void()>
                              std::move(input.cursor_released));
   cursor_->hide();
   turn_picture_ = new ImageControl(c, layout::kTurnPicture, Picture("turn_marker.svg"), true);
-  turn_line_ = MakeLabel(c, QRect(layout::kTurnLine, QSize(1, 1)), Text(MatchFlow::kPlayerThinking),
+  turn_line_ = MakeLabel(c, QRect(layout::kTurnLine, QSize(1, 1)), Text(MatchFlow::kHeroThinking),
                          Gothic(24), Qt::black, Qt::AlignCenter);
   turn_line_->adjustSize();
   decoration_.push_back(
@@ -145,7 +145,7 @@ std::optional<Square> BoardPanel::SquareAt(QPointF at) {
   const double x = line(at.x());
   const double y = line(at.y());
   if (x < 1 || x > 8 || y < 1 || y > 8) return std::nullopt;
-  return Square{static_cast<Int>(x), static_cast<Int>(y)};
+  return Square{static_cast<int>(x), static_cast<int>(y)};
 }
 
 void BoardPanel::DescribeForScreenReaders(SquaresForScreenReaders squares) {
@@ -173,8 +173,8 @@ void BoardPanel::DescribeForScreenReaders(SquaresForScreenReaders squares) {
 
 void BoardPanel::ShowMatchPictures(int match) {
   hero_portrait_->SetPicture(kHeroPortrait);
-  piece_pictures_[1] = kHeroPiece;
-  piece_pictures_[2] = PicturesOfMatch(match).piece;
+  piece_pictures_.hero = kHeroPiece;
+  piece_pictures_.opponent = PicturesOfMatch(match).piece;
   opponent_portrait_->SetPicture(PicturesOfMatch(match).portrait);
   opponent_portrait_->setAccessibleName(QString::fromUtf16(PicturesOfMatch(match).portrait_name));
 }
@@ -190,9 +190,9 @@ QWidget* BoardPanel::cursor() const {
 // --- the board ---
 
 void BoardPanel::SetPiecePicture(int piece, PiecePicture picture) {
-  const Picture& shown = picture == PiecePicture::Hint      ? hint_disc_
-                         : picture == PiecePicture::Colour1 ? piece_pictures_[1]
-                                                            : piece_pictures_[2];
+  const Picture& shown = picture == PiecePicture::Hint   ? hint_disc_
+                         : picture == PiecePicture::Hero ? piece_pictures_.hero
+                                                         : piece_pictures_.opponent;
   piece_images_[static_cast<std::size_t>(piece)]->SetPicture(shown);
 }
 
@@ -205,18 +205,18 @@ void BoardPanel::SetPieceSize(int piece, int size) {
   piece_images_[static_cast<std::size_t>(piece)]->resize(size, size);
 }
 
-void BoardPanel::SetScoreCaption(int colour, std::string_view text) {
-  piece_count(colour)->setText(Text(text));
+void BoardPanel::SetScoreCaption(Side side, std::string_view text) {
+  piece_count(side)->setText(Text(text));
 }
 
-void BoardPanel::SetEnemyNamePlate(std::string_view name) {
+void BoardPanel::SetOpponentNamePlate(std::string_view name) {
   opponent_name_->setText(Text(name));
 }
 
 // --- the match ---
 
-void BoardPanel::ShowTurn(Int colour, std::string_view caption) {
-  turn_picture_->SetPicture(piece_picture(colour));
+void BoardPanel::ShowTurn(Side side, std::string_view caption) {
+  turn_picture_->SetPicture(piece_picture(side));
   turn_line_->setText(Text(caption));
   turn_line_->adjustSize();
 }

@@ -51,11 +51,11 @@ class BoardPanel final : public BoardView, public MatchScreen {
   void SetPiecePicture(int piece, PiecePicture picture) override;
   void SetPieceVisible(int piece, bool visible) override;
   void SetPieceSize(int piece, int size) override;
-  void SetScoreCaption(int colour, std::string_view text) override;
-  void SetEnemyNamePlate(std::string_view name) override;
+  void SetScoreCaption(Side side, std::string_view text) override;
+  void SetOpponentNamePlate(std::string_view name) override;
 
   // --- the match (MatchScreen) ---
-  void ShowTurn(Int colour, std::string_view caption) override;
+  void ShowTurn(Side side, std::string_view caption) override;
   void ShowCursorOn(Square square) override;
   void HideCursor() override;
   void ShowPassNoticeOutOfView() override;
@@ -70,23 +70,25 @@ class BoardPanel final : public BoardView, public MatchScreen {
   QWidget* cursor() const;
   QLabel* turn_line() const { return turn_line_; }
   QLabel* opponent_name() const { return opponent_name_; }
-  QLabel* piece_count(int colour) const { return colour == 1 ? hero_count_ : opponent_count_; }
+  QLabel* piece_count(Side side) const {
+    return side == Side::Hero ? hero_count_ : opponent_count_;
+  }
   const ImageControl* piece_image(int index) const {
     return piece_images_[static_cast<std::size_t>(index)];
   }
   const ImageControl* turn_picture() const { return turn_picture_; }
   const ImageControl* pass_picture() const { return pass_picture_; }
   const ImageControl* win_picture() const { return win_picture_; }
-  const ImageControl* portrait(int colour) const {
-    return colour == 1 ? hero_portrait_ : opponent_portrait_;
+  const ImageControl* portrait(Side side) const {
+    return side == Side::Hero ? hero_portrait_ : opponent_portrait_;
   }
-  const Picture& piece_picture(int colour) const { return piece_pictures_[colour == 1 ? 1 : 2]; }
+  const Picture& piece_picture(Side side) const { return piece_pictures_[side]; }
 
  private:
   std::function<void()> show_game_over_;
-  // The piece pictures of the two colours in the current match (index 0 unused), and the hint
-  // disc that an empty square's image shows.
-  std::array<Picture, 3> piece_pictures_;
+  // The two sides' piece pictures in the current match, and the hint disc that an empty
+  // square's image shows.
+  BySide<Picture> piece_pictures_;
   Picture hint_disc_;
 
   BoardImage* board_image_ = nullptr;

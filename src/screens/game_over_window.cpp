@@ -56,7 +56,7 @@ GameOverWindow::GameOverWindow(Desktop desktop, QWidget* parent, const QString& 
 }
 
 void GameOverWindow::Tick() {
-  ticks_ = static_cast<Int>(ticks_ + 1);
+  ++ticks_;
   static const char* const kCaptions[] = {"",     "G",      "GA",      "GAM",      "GAME",
                                           "GAME", "GAME O", "GAME OV", "GAME OVE", "GAME OVER"};
   if (ticks_ >= 1 && ticks_ <= 9) {

@@ -3,7 +3,6 @@
 #include <QDialog>
 #include <QTimer>
 
-#include "board/types.h"
 #include "host/sound.h"
 #include "screens/controls.h"
 #include "screens/desktop.h"
@@ -24,7 +23,7 @@ class GameOverWindow : public QDialog {
   // One tick of the window's timer (every second).
   void Tick();
 
-  Int ticks() const { return ticks_; }
+  int ticks() const { return ticks_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -38,7 +37,7 @@ class GameOverWindow : public QDialog {
 
  private:
   Desktop desktop_;
-  Int ticks_ = 0;
+  int ticks_ = 0;
   QLabel* caption_;
   ImageControl* hero_;
   ImageControl* fallen_hero_;

@@ -309,9 +309,9 @@ void MainWindow::DescribeForScreenReaders() {
   board_panel_->DescribeForScreenReaders({
       .square_name =
           [this](int x, int y) {
-            const Square square{static_cast<Int>(x), static_cast<Int>(y)};
-            return QString::fromStdString(narration::SquareWords(
-                square, HoldsOf(game_->Position()[square]), game_->OpponentName()));
+            const Square square{x, y};
+            return QString::fromStdString(
+                narration::SquareWords(square, game_->Position()[square], game_->OpponentName()));
           },
       .cursor_square = [this]() -> std::optional<QPoint> {
         if (!board_panel_->cursor()->isVisible()) return std::nullopt;

@@ -154,8 +154,7 @@ void SpokenGame::ReturnScreenReaderFocusNow() {
     }
     const Square square = game_->NextCursorSquare();
     then(QStringLiteral("カーソルは ") +
-         Text(narration::SquareWords(square, HoldsOf(game_->Position()[square]),
-                                     game_->OpponentName())));
+         Text(narration::SquareWords(square, game_->Position()[square], game_->OpponentName())));
   }
   Say(words);
 }

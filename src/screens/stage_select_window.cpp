@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <algorithm>
-#include <limits>
 
 #include "platform/message_box.h"
 
@@ -41,7 +40,7 @@ StageSelectWindow::StageSelectWindow(Game& game, platform::Dialogs& dialogs, QWi
   CentreOnScreen();
 }
 
-std::optional<Int> StageSelectWindow::StepOf(const QString& text) {
+std::optional<int> StageSelectWindow::StepOf(const QString& text) {
   const QString number = text.trimmed();
   qsizetype first_digit = 0;
   if (number.startsWith(QLatin1Char('-')) || number.startsWith(QLatin1Char('+'))) first_digit = 1;
@@ -52,14 +51,12 @@ std::optional<Int> StageSelectWindow::StepOf(const QString& text) {
   }
   bool ok = false;
   const qlonglong value = number.toLongLong(&ok, 10);
-  if (!ok || value < std::numeric_limits<Int>::min() || value > std::numeric_limits<Int>::max()) {
-    return std::nullopt;
-  }
-  return static_cast<Int>(value);
+  if (!ok || value < Story::kLowestStep || value > Story::kHighestStep) return std::nullopt;
+  return static_cast<int>(value);
 }
 
 void StageSelectWindow::Confirm() {
-  if (const std::optional<Int> step = StepOf(step_field_->text())) {
+  if (const std::optional<int> step = StepOf(step_field_->text())) {
     game_.JumpToStoryStep(*step);
     accept();
     return;

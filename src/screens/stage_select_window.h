@@ -4,7 +4,6 @@
 #include <QPushButton>
 #include <optional>
 
-#include "board/types.h"
 #include "game/game.h"
 #include "platform/dialogs.h"
 #include "screens/wait_window.h"
@@ -26,7 +25,7 @@ class StageSelectWindow : public SizableDialog {
   QPushButton* ok_button() const { return ok_button_; }
 
   // The step a text asks for, when it is such a number.
-  static std::optional<Int> StepOf(const QString& text);
+  static std::optional<int> StepOf(const QString& text);
 
  private:
   Game& game_;

@@ -5,7 +5,6 @@
 #include <functional>
 #include <string_view>
 
-#include "board/types.h"
 #include "host/sound.h"
 #include "input/commands.h"
 #include "screens/controls.h"
@@ -36,7 +35,7 @@ class TitleWindow : public QWidget, public input::CommandTaker {
   bool TakeCommand(input::CommandEvent event) override;
 
   // The window's state, for tests.
-  Int menu_level() const { return menu_level_; }
+  int menu_level() const { return menu_level_; }
   bool hover_on_first() const { return lit_ == Lit::First; }
   bool unloaded() const { return unloaded_; }
   QTimer& curtain_timer() { return curtain_timer_; }
@@ -78,7 +77,7 @@ class TitleWindow : public QWidget, public input::CommandTaker {
   std::function<void()> open_main_window_;
   Desktop desktop_;
   // The first menu (すたーと, えんど) or the second (おはなし, たいせん).
-  Int menu_level_ = 0;
+  int menu_level_ = 0;
   Lit lit_ = Lit::None;
   bool unloaded_ = false;
 

@@ -87,8 +87,8 @@ StoryPicture StepPicture(int n) {
 void Story::Advance() {
   const int n = story_step;
   // The last number the step counter can hold stays put: there is no step there to run.
-  if (n == 32767) return;
-  story_step = static_cast<Int>(n + 1);
+  if (n == kHighestStep) return;
+  story_step = n + 1;
   if (n >= 0 && n <= kLastStep) RunStep(n);
 }
 
@@ -149,7 +149,7 @@ void Story::SetUpMatch(int match) {
   screen_.SetStoryScreenVisible(false);
   screen_.SetStandardWindowSize();
   screen_.CopyMatchPictures(match);
-  match_.SetUpMatch(static_cast<Int>(match), std::string(kNames[static_cast<std::size_t>(match)]));
+  match_.SetUpMatch(match, std::string(kNames[static_cast<std::size_t>(match)]));
   // Matches 1 to 3 play whatever piece is loaded: the main window loaded "spain.mid".
   if (match == 4) sound_.LoadMusic("hajou.mid");
   sound_.PlayMusic();

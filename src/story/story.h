@@ -25,6 +25,10 @@ class Story {
   // The picture the story screen shows with the prologue's caption.
   static constexpr StoryPicture kProloguePicture = StoryPicture::CastleNight;
   static constexpr int kLastStep = 36;
+  // The range of the step counter: the stage select takes any number in it, and an advance
+  // from the highest stays there.
+  static constexpr int kLowestStep = -32768;
+  static constexpr int kHighestStep = 32767;
 
   // Where the story reports each caption it tells, and what a match's set-up goes on with once
   // the board is ready (the game reports the match's start).
@@ -40,8 +44,9 @@ class Story {
   // Every 500 ms: the caption's pointer bobs.
   void CaptionPointerTick();
 
-  // The step the next advance runs; the stage select may set any 16-bit number.
-  Int story_step = 0;
+  // The step the next advance runs; the stage select may set any number from kLowestStep to
+  // kHighestStep.
+  int story_step = 0;
   // Which of the two pointer pictures the caption shows next.
   int pointer_phase = 0;
 

@@ -83,7 +83,15 @@ std::vector<unsigned> Seeds() {
 
 // --- our own rules, written apart from the game's, to judge what appears on its board ---
 
+// Colours as numbers: 0 empty, 1 the hero's, 2 the opponent's.
 using Grid = std::array<std::array<int, 10>, 10>;  // [x][y], 1..8 used
+
+int ColourOf(Side side) {
+  return side == Side::Hero ? 1 : 2;
+}
+Side SideOfColour(int colour) {
+  return colour == 1 ? Side::Hero : Side::Opponent;
+}
 
 Grid Opening() {
   Grid g{};
@@ -130,7 +138,10 @@ std::vector<std::pair<int, int>> LegalSquares(const Grid& g, int colour) {
 Grid GridOf(const Game& game) {
   Grid g{};
   for (int x = 1; x <= 8; ++x) {
-    for (int y = 1; y <= 8; ++y) g[x][y] = game.Position()(x, y);
+    for (int y = 1; y <= 8; ++y) {
+      const SquareHolds holds = game.Position()(x, y);
+      g[x][y] = holds == SquareHolds::Hero ? 1 : holds == SquareHolds::Opponent ? 2 : 0;
+    }
   }
   return g;
 }
@@ -492,9 +503,10 @@ class Driver {
          << WindowName(target->window());
     if (main_window_ != nullptr) {
       const Game& b = *game_;
-      line << " [Busy " << b.TurnRunning() << " Turn " << b.Turn() << " MatchOver "
-           << b.MatchDecided() << " story step " << game_->StoryStep() << " Stage "
-           << game_->settings().Stage << " Wait " << WaitSettingName(game_->settings().Wait) << ']';
+      line << " [Busy " << b.TurnRunning() << " To move "
+           << (b.ToMove() == Side::Hero ? "hero" : "opponent") << " MatchOver " << b.MatchDecided()
+           << " story step " << game_->StoryStep() << " Stage " << game_->settings().stage
+           << " Wait " << WaitSettingName(game_->settings().wait) << ']';
     }
     log_.push_back(line.str());
     if (log_.size() > 60) log_.pop_front();
@@ -688,7 +700,7 @@ class Driver {
   void PlanSquare(Qt::MouseButton button) {
     MainWindow* form = main_window_;
     const Grid g = GridOf(*game_);
-    const auto legal = LegalSquares(g, game_->Turn());
+    const auto legal = LegalSquares(g, ColourOf(game_->ToMove()));
     int x = Uniform(1, 8);
     int y = Uniform(1, 8);
     if (!legal.empty() && Chance(0.7)) std::tie(x, y) = Pick(legal);
@@ -867,19 +879,21 @@ class Driver {
     for (int i = 0; i <= 10; ++i) {
       for (int j = 0; j <= 10; ++j) {
         const bool border = i == 0 || i >= 9 || j == 0 || j >= 9;
-        const int cell = b.Position()(i, j);
+        const int cell = static_cast<int>(b.Position()(i, j));
         if (border && cell != 0) return Fail("border cell " + Square(i, j) + " is not empty");
         if (cell < 0 || cell > 2) return Fail("cell " + Square(i, j) + " holds " + Text(cell));
       }
     }
-    if (b.Turn() != 1 && b.Turn() != 2) return Fail("Turn holds " + Text(b.Turn()));
+    if (const int to_move = static_cast<int>(b.ToMove()); to_move != 0 && to_move != 1) {
+      return Fail("the side to move holds " + Text(to_move));
+    }
 
     FollowBoard(GridOf(b));
     if (!failure_.empty()) return;
 
     // Steps run and matches begun: the story step counts on by one for each step.
-    const Int mes = story.story_step;
-    if (mes == static_cast<Int>(last_mes_ + 1) && last_mes_ >= 0 && last_mes_ <= 36) {
+    const int mes = story.story_step;
+    if (mes == last_mes_ + 1 && last_mes_ >= 0 && last_mes_ <= 36) {
       stats_.steps.set(static_cast<std::size_t>(last_mes_));
       if (last_mes_ == 8 || last_mes_ == 12 || last_mes_ == 17 || last_mes_ == 23) {
         ++stats_.matches_started;
@@ -988,12 +1002,12 @@ class Driver {
     }
     for (int colour = 1; colour <= 2; ++colour) {
       const int pieces = Count(g, colour);
-      const int counted = b.Counts().Of(static_cast<Int>(colour));
+      const int counted = b.Counts().Of(SideOfColour(colour));
       if (counted != pieces) {
         return Fail("Score(" + Text(colour) + ") is " + Text(counted) + " with " + Text(pieces) +
                     " pieces on the board");
       }
-      const QString label = main_window_->board_panel().piece_count(colour)->text();
+      const QString label = main_window_->board_panel().piece_count(SideOfColour(colour))->text();
       if (label != QString::number(pieces)) {
         return Fail("the count label of colour " + Text(colour) + " reads " + label.toStdString() +
                     " with " + Text(pieces) + " pieces on the board");
@@ -1006,7 +1020,8 @@ class Driver {
         const bool full_size = piece->size() == QSize(32, 32);
         if (cell != 0) {
           if (piece->isHidden() ||
-              piece->picture() != main_window_->board_panel().piece_picture(cell) || !full_size) {
+              piece->picture() != main_window_->board_panel().piece_picture(SideOfColour(cell)) ||
+              !full_size) {
             return Fail("the piece image of " + Square(x, y) + " does not show colour " +
                         Text(cell));
           }
@@ -1073,7 +1088,7 @@ class Driver {
   PendingMove move_;
   int last_mover_ = 0;
   Picture hint_picture_;
-  Int last_mes_ = 0;
+  int last_mes_ = 0;
   bool last_match_over_ = false;
   bool lost_decided_ = false;  // the current match was lost: the game-over window comes
   int game_over_ticks_ = 0;

@@ -9,12 +9,12 @@ const std::string kOpening =
     "........\n........\n........\n...21...\n...12...\n........\n........\n........\n";
 
 TEST(BoardText, ReadsRowsIntoColumnsAndWritesThemBack) {
-  Cells cells;
+  Position cells;
   ASSERT_FALSE(ReadPosition(kOpening, cells).has_value());
-  EXPECT_EQ(cells(4, 4), 2);
-  EXPECT_EQ(cells(5, 4), 1);
-  EXPECT_EQ(cells(4, 5), 1);
-  EXPECT_EQ(cells(0, 4), 0);
+  EXPECT_EQ(cells(4, 4), SquareHolds::Opponent);
+  EXPECT_EQ(cells(5, 4), SquareHolds::Hero);
+  EXPECT_EQ(cells(4, 5), SquareHolds::Hero);
+  EXPECT_EQ(cells(0, 4), SquareHolds::Nothing);
   EXPECT_EQ(PositionText(cells), kOpening);
 }
 
@@ -24,7 +24,7 @@ TEST(BoardText, AcceptsCarriageReturnsAndTrailingBlankLines) {
     if (ch == '\n') text += '\r';
     text += ch;
   }
-  Cells cells;
+  Position cells;
   EXPECT_FALSE(ReadPosition(text + "\n\n", cells).has_value());
   EXPECT_EQ(PositionText(cells), kOpening);
 }
@@ -39,13 +39,13 @@ struct BadInput {
 class BoardTextErrors : public ::testing::TestWithParam<BadInput> {};
 
 TEST_P(BoardTextErrors, NameTheLineAndLeaveTheCellsAlone) {
-  Cells cells;
-  cells(1, 1) = 2;
+  Position cells;
+  cells(1, 1) = SquareHolds::Opponent;
   const auto error = ReadPosition(GetParam().text, cells);
   ASSERT_TRUE(error.has_value());
   EXPECT_EQ(error->line, GetParam().line) << error->message;
   EXPECT_FALSE(error->message.empty());
-  EXPECT_EQ(cells(1, 1), 2);
+  EXPECT_EQ(cells(1, 1), SquareHolds::Opponent);
 }
 
 INSTANTIATE_TEST_SUITE_P(

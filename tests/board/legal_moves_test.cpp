@@ -15,7 +15,7 @@ using Squares = std::vector<std::pair<int, int>>;
 struct ScanCase {
   const char* name;
   std::vector<std::string_view> rows;
-  Int colour;
+  Side side;
   Squares expected;
   friend void PrintTo(const ScanCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -30,7 +30,7 @@ class LegalMovesTable : public ::testing::TestWithParam<ScanCase> {};
 
 TEST_P(LegalMovesTable, ListsLegalSquaresByColumnThenRow) {
   const ScanCase& c = GetParam();
-  EXPECT_EQ(Listed(LegalMoves(PositionFromRows(c.rows), c.colour)), c.expected);
+  EXPECT_EQ(Listed(LegalMoves(PositionFromRows(c.rows), c.side)), c.expected);
 }
 
 const std::vector<std::string_view> kOpening = {"........", "........", "........", "...21...",
@@ -38,39 +38,40 @@ const std::vector<std::string_view> kOpening = {"........", "........", ".......
 
 INSTANTIATE_TEST_SUITE_P(
     Positions, LegalMovesTable,
-    ::testing::Values(ScanCase{"opening_colour1", kOpening, 1, {{3, 4}, {4, 3}, {5, 6}, {6, 5}}},
-                      ScanCase{"opening_colour2", kOpening, 2, {{3, 5}, {4, 6}, {5, 3}, {6, 4}}},
-                      // A run of the other colour reaching the edge with nothing of ours behind it.
-                      ScanCase{"run_to_edge_is_not_legal",
-                               {"........", "........", "........", "........", "...12222",
-                                "........", "........", "........"},
-                               1,
-                               {}},
-                      // An empty square ends the run even with our piece beyond the gap.
-                      ScanCase{"gap_ends_the_run",
-                               {"........", "........", "........", "........", "..22.1..",
-                                "........", "........", "........"},
-                               1,
-                               {}},
-                      // (4,4) is legal in four directions and listed once.
-                      ScanCase{"several_directions_listed_once",
-                               {"........", ".1.1....", "..22....", ".12.21..", "........",
-                                "........", "........", "........"},
-                               1,
-                               {{4, 4}}},
-                      ScanCase{"full_board_has_no_move",
-                               {"11111111", "22222222", "11111111", "22222222", "11111111",
-                                "22222222", "11111111", "22222222"},
-                               1,
-                               {}}),
+    ::testing::Values(
+        ScanCase{"opening_hero", kOpening, Side::Hero, {{3, 4}, {4, 3}, {5, 6}, {6, 5}}},
+        ScanCase{"opening_opponent", kOpening, Side::Opponent, {{3, 5}, {4, 6}, {5, 3}, {6, 4}}},
+        // A run of the other colour reaching the edge with nothing of ours behind it.
+        ScanCase{"run_to_edge_is_not_legal",
+                 {"........", "........", "........", "........", "...12222", "........",
+                  "........", "........"},
+                 Side::Hero,
+                 {}},
+        // An empty square ends the run even with our piece beyond the gap.
+        ScanCase{"gap_ends_the_run",
+                 {"........", "........", "........", "........", "..22.1..", "........",
+                  "........", "........"},
+                 Side::Hero,
+                 {}},
+        // (4,4) is legal in four directions and listed once.
+        ScanCase{"several_directions_listed_once",
+                 {"........", ".1.1....", "..22....", ".12.21..", "........", "........",
+                  "........", "........"},
+                 Side::Hero,
+                 {{4, 4}}},
+        ScanCase{"full_board_has_no_move",
+                 {"11111111", "22222222", "11111111", "22222222", "11111111", "22222222",
+                  "11111111", "22222222"},
+                 Side::Hero,
+                 {}}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // Every legal square is listed however many there are.
 TEST(LegalMoves, ListsEveryOneOfManyCandidates) {
   // A block of ours inside a ring of theirs: every square of the outer ring is legal.
-  const Cells ring = PositionFromRows({"........", ".222222.", ".211112.", ".211112.", ".211112.",
-                                       ".211112.", ".222222.", "........"});
-  EXPECT_EQ(LegalMoves(ring, 1).size(), 28);
+  const Position ring = PositionFromRows({"........", ".222222.", ".211112.", ".211112.",
+                                          ".211112.", ".211112.", ".222222.", "........"});
+  EXPECT_EQ(LegalMoves(ring, Side::Hero).size(), 28);
 }
 
 // The scan and the flip count are two walks over the same rules: on positions from random
@@ -80,16 +81,17 @@ TEST(LegalMoves, AgreeWithFlipsOfOnRandomGames) {
   for (int played_games = 0; played_games < 60; ++played_games) {
     RandomGame game(rng);
     for (int ply = 0; ply < 70; ++ply) {
-      const Cells& cells = game.position();
-      for (Int colour : {Int{1}, Int{2}}) {
-        const Squares listed = Listed(LegalMoves(cells, colour));
+      const Position& cells = game.position();
+      for (const Side side : {Side::Hero, Side::Opponent}) {
+        const Squares listed = Listed(LegalMoves(cells, side));
         std::set<std::pair<int, int>> legal(listed.begin(), listed.end());
         ASSERT_EQ(legal.size(), listed.size()) << "a square listed twice";
-        for (Int x = 1; x <= 8; ++x) {
-          for (Int y = 1; y <= 8; ++y) {
-            if (cells(x, y) != kEmpty) continue;
-            EXPECT_EQ(FlipsOf(cells, {x, y}, colour).total > 0, legal.count({x, y}) == 1)
-                << PositionText(cells) << "colour " << colour << " at " << x << "," << y;
+        for (int x = 1; x <= 8; ++x) {
+          for (int y = 1; y <= 8; ++y) {
+            if (cells(x, y) != SquareHolds::Nothing) continue;
+            EXPECT_EQ(FlipsOf(cells, {x, y}, side).total > 0, legal.count({x, y}) == 1)
+                << PositionText(cells) << "side " << static_cast<int>(side) << " at " << x << ","
+                << y;
           }
         }
       }

@@ -22,11 +22,12 @@ TEST(RandomGame, PlaysLegalMovesAndPassesUntilNeitherSideCanMove) {
   for (int played_games = 0; played_games < 30; ++played_games) {
     RandomGame game(rng);
     for (;;) {
-      const Cells before = game.position();
-      const Int turn = game.turn();
-      const Int mover = LegalMoves(before, turn).empty() ? Other(turn) : turn;
+      const Position before = game.position();
+      const Side turn = game.to_move();
+      const Side mover = LegalMoves(before, turn).empty() ? Other(turn) : turn;
       if (!game.PlayMove()) {
-        EXPECT_TRUE(LegalMoves(before, kPlayer).empty() && LegalMoves(before, kCpu).empty())
+        EXPECT_TRUE(LegalMoves(before, Side::Hero).empty() &&
+                    LegalMoves(before, Side::Opponent).empty())
             << "stopped with a move left:\n"
             << PositionText(before);
         EXPECT_EQ(game.position(), before);
@@ -36,14 +37,15 @@ TEST(RandomGame, PlaysLegalMovesAndPassesUntilNeitherSideCanMove) {
       if (mover != turn) ++passes;
       int explained_by = 0;
       for (const Square square : LegalMoves(before, mover)) {
-        Cells after = before;
+        Position after = before;
         PlayOn(after, square, mover, FlipsOf(before, square, mover));
         if (after == game.position()) ++explained_by;
       }
-      ASSERT_EQ(explained_by, 1) << "not one legal move of colour " << mover << " from\n"
+      ASSERT_EQ(explained_by, 1) << "not one legal move of side " << static_cast<int>(mover)
+                                 << " from\n"
                                  << PositionText(before) << "to\n"
                                  << PositionText(game.position());
-      EXPECT_EQ(game.turn(), Other(mover));
+      EXPECT_EQ(game.to_move(), Other(mover));
     }
   }
   EXPECT_GT(passes, 0) << "no pass in 30 games: the pass went unchecked";

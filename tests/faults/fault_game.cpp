@@ -126,21 +126,23 @@ std::vector<std::string> CapturedOutput::Finish() {
 
 namespace {
 
-// Our own reading of the rules: does a piece of `colour` on (x, y) turn anything?
-bool IsLegal(const Cells& cells, int x, int y, Int colour) {
-  if (cells(x, y) != kEmpty) return false;
+// Our own reading of the rules: does a piece of `side` on (x, y) turn anything?
+bool IsLegal(const Position& cells, int x, int y, Side side) {
+  const SquareHolds mine = PieceOf(side);
+  const SquareHolds theirs = PieceOf(Other(side));
+  if (cells(x, y) != SquareHolds::Nothing) return false;
   for (int dx = -1; dx <= 1; ++dx) {
     for (int dy = -1; dy <= 1; ++dy) {
       if (dx == 0 && dy == 0) continue;
       int cx = x + dx;
       int cy = y + dy;
       int run = 0;
-      while (cx >= 1 && cx <= 8 && cy >= 1 && cy <= 8 && cells(cx, cy) == 3 - colour) {
+      while (cx >= 1 && cx <= 8 && cy >= 1 && cy <= 8 && cells(cx, cy) == theirs) {
         cx += dx;
         cy += dy;
         ++run;
       }
-      if (run > 0 && cx >= 1 && cx <= 8 && cy >= 1 && cy <= 8 && cells(cx, cy) == colour) {
+      if (run > 0 && cx >= 1 && cx <= 8 && cy >= 1 && cy <= 8 && cells(cx, cy) == mine) {
         return true;
       }
     }
@@ -148,10 +150,10 @@ bool IsLegal(const Cells& cells, int x, int y, Int colour) {
   return false;
 }
 
-int Occupied(const Cells& cells) {
+int Occupied(const Position& cells) {
   int count = 0;
   for (int x = 1; x <= 8; ++x) {
-    for (int y = 1; y <= 8; ++y) count += cells(x, y) != kEmpty ? 1 : 0;
+    for (int y = 1; y <= 8; ++y) count += cells(x, y) != SquareHolds::Nothing ? 1 : 0;
   }
   return count;
 }
@@ -222,12 +224,12 @@ int GameRun::PlayMoves(int moves) {
   game_->ChooseWait(WaitSetting::Fast);
   int played = 0;
   for (int move = 0; move < moves; ++move) {
-    const Cells before = game_->Position();
+    const Position before = game_->Position();
     int square_x = 0;
     int square_y = 0;
     for (int x = 1; x <= 8 && square_x == 0; ++x) {
       for (int y = 1; y <= 8 && square_x == 0; ++y) {
-        if (IsLegal(before, x, y, kPlayer)) {
+        if (IsLegal(before, x, y, Side::Hero)) {
           square_x = x;
           square_y = y;
         }

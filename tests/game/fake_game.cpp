@@ -5,9 +5,9 @@
 namespace pikarin {
 
 void FakeGame::SetPosition(std::string_view rows) {
-  Cells cells;
-  ASSERT_FALSE(ReadPosition(std::string(rows), cells).has_value());
-  game.SetPosition(cells);
+  pikarin::Position position;
+  ASSERT_FALSE(ReadPosition(std::string(rows), position).has_value());
+  game.SetPosition(position);
 }
 
 }  // namespace pikarin

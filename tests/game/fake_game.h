@@ -36,11 +36,11 @@ struct FakeGame {
   }
   // Runs story step n, as a jump there through the stage select and a click on the caption.
   void RunStep(int n) {
-    game.JumpToStoryStep(static_cast<Int>(n));
+    game.JumpToStoryStep(static_cast<int>(n));
     game.story().Advance();
   }
   // The player points at square (x, y) and clicks.
-  void Click(Int x, Int y) {
+  void Click(int x, int y) {
     game.match().PointAt(Square{x, y});
     game.match().ClickCursor();
   }

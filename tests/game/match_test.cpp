@@ -17,7 +17,9 @@ class Match : public ::testing::Test {
     fake_.ClearLog();
   }
   // The hero plays what the final opponent would play in his place.
-  Square HeroChoice() { return LookAheadOpponent().Choose(fake_.game.Position(), kPlayer).square; }
+  Square HeroChoice() {
+    return LookAheadOpponent().Choose(fake_.game.Position(), Side::Hero).square;
+  }
   // What the player sees and hears, in order: the log without the frames and yields, which only
   // pace it.
   std::vector<std::string> Outline() const {
@@ -61,7 +63,7 @@ TEST_F(Match, LegalClickPlaysTheMoveThenTheReplyAfterTheWait) {
   EXPECT_EQ(fake_.host.frames, 4 * 48) << "two placed and two turned pieces";
   EXPECT_EQ(fake_.game.Counts(), (PieceCounts{3, 3}));
   EXPECT_FALSE(fake_.game.TurnRunning());
-  EXPECT_EQ(fake_.game.Turn(), kPlayer);
+  EXPECT_EQ(fake_.game.ToMove(), Side::Hero);
 }
 
 // The computer cannot move after the player's move: the pass notice — half a second where it
@@ -74,7 +76,7 @@ TEST_F(Match, ComputerPassesAndThePlayerMovesAgain) {
   EXPECT_EQ(Outline(),
             (std::vector<std::string>{"cursor:4,8", "effect:tou.wav", "pass:on", "sleep:500",
                                       "pass:seen", "effect:pass1.wav", "sleep:1000", "pass:off"}));
-  EXPECT_EQ(fake_.game.Turn(), kPlayer);
+  EXPECT_EQ(fake_.game.ToMove(), Side::Hero);
   // And he does move again.
   const std::string before = fake_.Position();
   const Square next = HeroChoice();
@@ -93,14 +95,15 @@ TEST_F(Match, PlayerPassesAndTheComputerMovesAgain) {
   EXPECT_EQ(fake_.With("effect:"),
             (std::vector<std::string>{"effect:tou.wav", "effect:sd(2).dat", "effect:pass1.wav",
                                       "effect:sd(2).dat"}));
-  EXPECT_EQ(fake_.game.Turn(), kPlayer);
-  EXPECT_FALSE(LegalMoves(fake_.game.Position(), kPlayer).empty()) << "the player can move again";
+  EXPECT_EQ(fake_.game.ToMove(), Side::Hero);
+  EXPECT_FALSE(LegalMoves(fake_.game.Position(), Side::Hero).empty())
+      << "the player can move again";
 }
 
 struct EndCase {
   const char* name;
   const char* rows;
-  Int x, y;
+  int x, y;
   friend void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -139,13 +142,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // With no computer side (the tools' games), each click plays the side to move, without waits.
 TEST_F(Match, WithoutAnOpponentEachClickPlaysTheSideToMove) {
-  fake_.game.settings().Stage = 0;
+  fake_.game.settings().stage = 0;
   fake_.Click(3, 4);
-  EXPECT_EQ(fake_.game.Turn(), kCpu);
+  EXPECT_EQ(fake_.game.ToMove(), Side::Opponent);
   EXPECT_TRUE(fake_.With("effect:sd").empty());
   fake_.Click(3, 3);
-  EXPECT_EQ(fake_.game.Position()(3, 3), kCpu);
-  EXPECT_EQ(fake_.game.Turn(), kPlayer);
+  EXPECT_EQ(fake_.game.Position()(3, 3), SquareHolds::Opponent);
+  EXPECT_EQ(fake_.game.ToMove(), Side::Hero);
   EXPECT_TRUE(fake_.host.waits.empty());
 }
 

@@ -10,7 +10,7 @@ namespace pikarin {
 namespace {
 
 Square At(const char* name) {
-  return {static_cast<Int>(name[0] - 'A' + 1), static_cast<Int>(name[1] - '0')};
+  return {static_cast<int>(name[0] - 'A' + 1), static_cast<int>(name[1] - '0')};
 }
 
 class Report : public ::testing::Test {
@@ -87,7 +87,7 @@ TEST_F(Report, KeysWhileTheOpponentThinksAreAnsweredOnceATurn) {
   EXPECT_EQ(Count<OpponentStillThinking>(), 1);
   EXPECT_EQ(Count<CursorMoved>(), 0) << "the cursor stays while a turn runs";
   Take();
-  const Square next = LegalMoves(fake_.game.Position(), kPlayer)[0];
+  const Square next = LegalMoves(fake_.game.Position(), Side::Hero)[0];
   fake_.Click(next.x, next.y);
   ASSERT_EQ(waits, 2);
   EXPECT_EQ(Count<OpponentStillThinking>(), 1) << "and once again on the next turn";

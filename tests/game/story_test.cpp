@@ -53,7 +53,7 @@ TEST_F(StorySteps, MatchSetUpInItsOrderWithTheFightPicture) {
                 "fight:1/2",   "sleep:100",     "fight:1/1", "sleep:100",  "effect:fight.wav",
                 "sleep:1000",  "fight:off"}));
   EXPECT_EQ(fake_.view.opponent_name, "カビ大王") << "the board was reset with the new name";
-  EXPECT_EQ(fake_.game.settings().Stage, 4);
+  EXPECT_EQ(fake_.game.settings().stage, 4);
   EXPECT_EQ(fake_.game.OpponentName(), "カビ大王");
   EXPECT_FALSE(fake_.game.MatchDecided());
   EXPECT_EQ(PositionText(fake_.game.Position()),
@@ -65,7 +65,7 @@ TEST_F(StorySteps, FirstThreeMatchesPlayWhateverPieceIsLoaded) {
        {std::tuple{8, 1, "カビ隊長"}, std::tuple{12, 2, "カビ男爵"},
         std::tuple{17, 3, "謎の刺客"}}) {
     Run(step);
-    EXPECT_EQ(fake_.game.settings().Stage, stage);
+    EXPECT_EQ(fake_.game.settings().stage, stage);
     EXPECT_EQ(fake_.game.OpponentName(), name);
     EXPECT_EQ(fake_.With("music:"), (std::vector<std::string>{"music:play", "music:loop:-1"}))
         << step;

@@ -24,7 +24,7 @@ TEST(WholeStory, FromTheFirstClickToTheEnd) {
     } else {
       // In a match: the hero plays the move that ends it, and the story goes on by itself.
       ++matches;
-      EXPECT_EQ(fake.game.settings().Stage, matches);
+      EXPECT_EQ(fake.game.settings().stage, matches);
       fake.SetPosition(kWinningEnd);
       fake.Click(8, 5);
       ASSERT_TRUE(fake.story_screen.story_screen_visible) << "match " << matches;

@@ -199,10 +199,10 @@ TEST_F(HiDpiMainWindow, MatchPicturesAreCrispAndClicksFindTheirSquares) {
   EXPECT_EQ(grab.size(), form_->size() * kRatio);
   ExpectCrisp(form_, grab, form_->board_panel().board_image(), "board.svg",
               form_->board_panel().board_image()->size());
-  ExpectCrisp(form_, grab, form_->board_panel().portrait(1), "portrait_hero.svg",
-              form_->board_panel().portrait(1)->size());
-  ExpectCrisp(form_, grab, form_->board_panel().portrait(2), "portrait_captain.svg",
-              form_->board_panel().portrait(2)->size());
+  ExpectCrisp(form_, grab, form_->board_panel().portrait(Side::Hero), "portrait_hero.svg",
+              form_->board_panel().portrait(Side::Hero)->size());
+  ExpectCrisp(form_, grab, form_->board_panel().portrait(Side::Opponent), "portrait_captain.svg",
+              form_->board_panel().portrait(Side::Opponent)->size());
   const ImageControl* hero_piece = form_->board_panel().piece_image(PieceIndex(5, 4));
   ExpectCrisp(form_, grab, hero_piece, "piece_hero.svg", hero_piece->size());
 
@@ -211,7 +211,8 @@ TEST_F(HiDpiMainWindow, MatchPicturesAreCrispAndClicksFindTheirSquares) {
       InWindow(form_->board_panel().board_image(), QPoint(116 + 46 * 2 + 23, 116 + 46 * 3 + 23));
   QTest::mouseMove(form_->windowHandle(), square);
   QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, square);
-  EXPECT_EQ(desktop_.game.Position()(3, 4), kPlayer) << "the click on (3, 4) did not play there";
+  EXPECT_EQ(desktop_.game.Position()(3, 4), SquareHolds::Hero)
+      << "the click on (3, 4) did not play there";
 }
 
 // The custom pointers: drawn at 2x from their SVGs, hot spot kept in picture pixels.

@@ -152,7 +152,7 @@ class ControllerGameTest : public GameTest {
   }
   // The square the final opponent's rules rate best for the hero.
   std::pair<int, int> HeroChoice() {
-    const Square square = LookAheadOpponent().Choose(game_->Position(), kPlayer).square;
+    const Square square = LookAheadOpponent().Choose(game_->Position(), Side::Hero).square;
     return {square.x, square.y};
   }
   int VisiblePieces(bool hints_only) const {
@@ -186,7 +186,8 @@ TEST_F(ControllerGameTest, TheStoryAndAWholeMatchByPadOnly) {
     driver_.Press(SDL_CONTROLLER_BUTTON_A);
     if (InMatch()) {
       // (The reply may turn it.)
-      ASSERT_NE(game_->Position()(x, y), kEmpty) << x << "," << y << " from\n" << before;
+      ASSERT_NE(game_->Position()(x, y), SquareHolds::Nothing) << x << "," << y << " from\n"
+                                                               << before;
     }
     ++moves;
   }
@@ -280,7 +281,7 @@ TEST_F(ControllerGameTest, UnplugAndReplugMidMatch) {
   ASSERT_EQ(CursorSquare(), std::pair(x, y));
   game_->ChooseWait(WaitSetting::Fast);
   driver_.Press(SDL_CONTROLLER_BUTTON_A, 2);
-  EXPECT_EQ(game_->Position()(x, y), kPlayer);
+  EXPECT_EQ(game_->Position()(x, y), SquareHolds::Hero);
   EXPECT_TRUE(InMatch());
 }
 

@@ -8,7 +8,7 @@ namespace pikarin::narration {
 namespace {
 
 Square At(const char* name) {
-  return {static_cast<Int>(name[0] - 'A' + 1), static_cast<Int>(name[1] - '0')};
+  return {static_cast<int>(name[0] - 'A' + 1), static_cast<int>(name[1] - '0')};
 }
 
 const Listener kListener{"カビ隊長", [](StoryPicture picture) {
@@ -60,8 +60,8 @@ TEST(Narration, EachEventIsSaidInItsWords) {
 }
 
 TEST(Narration, TheBoardIsSaidRowByRowWithRunsAndEmptyRowsJoined) {
-  const Cells position = PositionFromRows({"........", "........", "........", "...21...",
-                                           "...12...", "........", "........", "1111111."});
+  const Position position = PositionFromRows({"........", "........", "........", "...21...",
+                                              "...12...", "........", "........", "1111111."});
   EXPECT_EQ(BoardWords(position, "カビ隊長"),
             "1行目から3行目 空き。"
             "4行目 A から C 空き、D カビ隊長、E ぴかりん、F から H 空き。"

@@ -82,7 +82,7 @@ class GamePauses : public ::testing::Test {
   // The hero plays `square` on the position `rows` (8 lines, row 1 first) with no wait.
   void PlayOn(const char* rows, Square square) {
     desktop_.game.ChooseWait(WaitSetting::Fast);
-    Cells cells;
+    Position cells;
     ASSERT_FALSE(ReadPosition(rows, cells).has_value());
     desktop_.game.SetPosition(cells);
     match_.PointAt(square);

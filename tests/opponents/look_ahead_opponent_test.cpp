@@ -9,21 +9,22 @@
 namespace pikarin {
 namespace {
 
-const Cells kOpeningPosition = PositionFromRows({"........", "........", "........", "...21...",
-                                                 "...12...", "........", "........", "........"});
+const Position kOpeningPosition =
+    PositionFromRows({"........", "........", "........", "...21...", "...12...", "........",
+                      "........", "........"});
 
 // On the opening every move is worth 4: the later of equals wins each pass of the sort, and the
 // first is played.
 TEST(LookAheadOpponent, OpeningRatesEqualValuesLaterFirstAndChoosesTheFirst) {
   const std::vector<RatedSquare> expected = {{{6, 5}, 4}, {{3, 4}, 4}, {{4, 3}, 4}, {{5, 6}, 4}};
-  EXPECT_EQ(LookAheadOpponent().Rate(kOpeningPosition, 1), expected);
-  const Choice choice = LookAheadOpponent().Choose(kOpeningPosition, 1);
+  EXPECT_EQ(LookAheadOpponent().Rate(kOpeningPosition, Side::Hero), expected);
+  const Choice choice = LookAheadOpponent().Choose(kOpeningPosition, Side::Hero);
   EXPECT_EQ(choice.square, (Square{6, 5}));
   EXPECT_EQ(choice.ratings, expected);
 }
 
 TEST(EvaluationBlock, ListsTheRatingsBestFirstAfterASeparator) {
-  EXPECT_EQ(EvaluationBlock(LookAheadOpponent().Rate(kOpeningPosition, 1)),
+  EXPECT_EQ(EvaluationBlock(LookAheadOpponent().Rate(kOpeningPosition, Side::Hero)),
             "\r---------------\r(6,5) 値4\r(3,4) 値4\r(4,3) 値4\r(5,6) 値4\r");
   EXPECT_EQ(EvaluationBlock({}), "\r---------------\r");
 }
@@ -31,8 +32,8 @@ TEST(EvaluationBlock, ListsTheRatingsBestFirstAfterASeparator) {
 struct ValueCase {
   const char* name;
   std::vector<std::string_view> rows;
-  std::pair<Int, Int> square;
-  Int value;
+  std::pair<int, int> square;
+  int value;
   friend void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -41,7 +42,7 @@ class FinalOpponentValues : public ::testing::TestWithParam<ValueCase> {};
 TEST_P(FinalOpponentValues, RateTheSquare) {
   const ValueCase& c = GetParam();
   const Square square{c.square.first, c.square.second};
-  const auto ratings = LookAheadOpponent().Rate(PositionFromRows(c.rows), 2);
+  const auto ratings = LookAheadOpponent().Rate(PositionFromRows(c.rows), Side::Opponent);
   const auto rated =
       std::ranges::find_if(ratings, [&](const RatedSquare& r) { return r.square == square; });
   ASSERT_NE(rated, ratings.end()) << "not a candidate";
@@ -132,18 +133,18 @@ INSTANTIATE_TEST_SUITE_P(
 // Whatever the position, every legal move is rated once, and the choice is the lowest value,
 // the later of equals.
 TEST(LookAheadOpponent, RatesEveryMoveOnceAndChoosesTheLowest) {
-  const Cells position = PositionFromRows({"..1122..", "..2121..", "2.2112.1", "1222212.",
-                                           "..21121.", "..2.21..", "...1....", "........"});
-  const MoveList moves = LegalMoves(position, 2);
+  const Position position = PositionFromRows({"..1122..", "..2121..", "2.2112.1", "1222212.",
+                                              "..21121.", "..2.21..", "...1....", "........"});
+  const MoveList moves = LegalMoves(position, Side::Opponent);
   ASSERT_GT(moves.size(), 1);
-  const auto ratings = LookAheadOpponent().Rate(position, 2);
+  const auto ratings = LookAheadOpponent().Rate(position, Side::Opponent);
   ASSERT_EQ(static_cast<int>(ratings.size()), moves.size());
   for (const Square square : moves) {
     EXPECT_EQ(std::count_if(ratings.begin(), ratings.end(),
                             [&](const RatedSquare& r) { return r.square == square; }),
               1);
   }
-  const Int lowest =
+  const int lowest =
       std::ranges::min_element(ratings, [](auto& a, auto& b) { return a.value < b.value; })->value;
   Square last_lowest{};
   for (const Square square : moves) {
@@ -151,13 +152,13 @@ TEST(LookAheadOpponent, RatesEveryMoveOnceAndChoosesTheLowest) {
       if (r.square == square && r.value == lowest) last_lowest = square;
     }
   }
-  EXPECT_EQ(LookAheadOpponent().Choose(position, 2).square, last_lowest);
+  EXPECT_EQ(LookAheadOpponent().Choose(position, Side::Opponent).square, last_lowest);
 }
 
 TEST(LookAheadOpponent, NoMoveRatesNothing) {
-  const Cells full = PositionFromRows({"11111111", "11111111", "11111111", "11111111", "11111111",
-                                       "11111111", "11111111", "1111111."});
-  EXPECT_TRUE(LookAheadOpponent().Rate(full, 2).empty());
+  const Position full = PositionFromRows({"11111111", "11111111", "11111111", "11111111",
+                                          "11111111", "11111111", "11111111", "1111111."});
+  EXPECT_TRUE(LookAheadOpponent().Rate(full, Side::Opponent).empty());
 }
 
 }  // namespace

@@ -13,21 +13,21 @@ TEST(SquareWeight, IsSymmetricWithCornersHighAndTheirNeighboursLow) {
   EXPECT_EQ(SquareWeight({3, 1}), 4);
   EXPECT_EQ(SquareWeight({3, 2}), 2);
   EXPECT_EQ(SquareWeight({4, 4}), 3);
-  for (Int i = 1; i <= 8; ++i) {
-    for (Int j = 1; j <= 8; ++j) {
+  for (int i = 1; i <= 8; ++i) {
+    for (int j = 1; j <= 8; ++j) {
       EXPECT_EQ(SquareWeight({i, j}), SquareWeight({j, i}));
-      EXPECT_EQ(SquareWeight({i, j}), SquareWeight({static_cast<Int>(9 - i), j}));
-      EXPECT_EQ(SquareWeight({i, j}), SquareWeight({i, static_cast<Int>(9 - j)}));
+      EXPECT_EQ(SquareWeight({i, j}), SquareWeight({static_cast<int>(9 - i), j}));
+      EXPECT_EQ(SquareWeight({i, j}), SquareWeight({i, static_cast<int>(9 - j)}));
     }
   }
 }
 
 struct RankCase {
   const char* name;
-  Int factor;
-  std::vector<std::pair<Int, Int>> squares;
-  std::vector<Int> flips;
-  std::pair<Int, Int> first;
+  int factor;
+  std::vector<std::pair<int, int>> squares;
+  std::vector<int> flips;
+  std::pair<int, int> first;
   friend void PrintTo(const RankCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -65,18 +65,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SquareWeightOpponent, WithoutWeightTurnsTheMostPieces) {
   // Colour 2 to move: (1,4) turns two to the right, (6,4) turns one.
-  const Cells position = PositionFromRows({"........", "........", "........", ".1121.2.",
-                                           "........", "........", "........", "........"});
-  EXPECT_EQ(SquareWeightOpponent(0).Choose(position, 2).square, (Square{1, 4}));
-  EXPECT_TRUE(SquareWeightOpponent(0).Choose(position, 2).ratings.empty());
+  const Position position = PositionFromRows({"........", "........", "........", ".1121.2.",
+                                              "........", "........", "........", "........"});
+  EXPECT_EQ(SquareWeightOpponent(0).Choose(position, Side::Opponent).square, (Square{1, 4}));
+  EXPECT_TRUE(SquareWeightOpponent(0).Choose(position, Side::Opponent).ratings.empty());
 }
 
 // With the same position the three rated opponents part ways: one by pieces, two by squares.
 TEST(RatedOpponents, ChooseByTheirFactor) {
   // Colour 2 has two moves: the corner (1,1) turning one piece, and (1,5) turning six.
-  const Cells position = PositionFromRows({"........", ".1......", "..2.....", "........",
-                                           ".1111112", "........", "........", "........"});
-  const auto choice = [&](int match) { return OpponentOfMatch(match)->Choose(position, 2).square; };
+  const Position position = PositionFromRows({"........", ".1......", "..2.....", "........",
+                                              ".1111112", "........", "........", "........"});
+  const auto choice = [&](int match) {
+    return OpponentOfMatch(match)->Choose(position, Side::Opponent).square;
+  };
   EXPECT_EQ(choice(1), (Square{1, 5}));
   EXPECT_EQ(choice(2), (Square{1, 1}));
   EXPECT_EQ(choice(3), (Square{1, 1}));

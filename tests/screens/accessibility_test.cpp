@@ -137,7 +137,7 @@ TEST_F(GameTest, WhatTheStoryScreenCoversIsNotShowingToAScreenReader) {
   ASSERT_FALSE(InMatch());
   EXPECT_TRUE(Of(window_->board_panel().board_image())->state().invisible);
   EXPECT_TRUE(Of(window_->board_panel().turn_line())->state().invisible);
-  EXPECT_TRUE(Of(window_->board_panel().piece_count(1))->state().invisible);
+  EXPECT_TRUE(Of(window_->board_panel().piece_count(Side::Hero))->state().invisible);
   EXPECT_TRUE(Of(window_->board_panel().opponent_name())->state().invisible);
   EXPECT_FALSE(Of(window_->story_panel().caption())->state().invisible);
   EXPECT_FALSE(Of(window_->quit_button())->state().invisible) << "it lies over the story screen";
@@ -145,7 +145,7 @@ TEST_F(GameTest, WhatTheStoryScreenCoversIsNotShowingToAScreenReader) {
   ASSERT_TRUE(InMatch());
   EXPECT_FALSE(Of(window_->board_panel().board_image())->state().invisible);
   EXPECT_FALSE(Of(window_->board_panel().turn_line())->state().invisible);
-  EXPECT_FALSE(Of(window_->board_panel().piece_count(2))->state().invisible);
+  EXPECT_FALSE(Of(window_->board_panel().piece_count(Side::Opponent))->state().invisible);
   EXPECT_TRUE(
       Of(const_cast<ImageControl*>(window_->board_panel().pass_picture()))->state().invisible)
       << "no pass now";
@@ -164,9 +164,9 @@ TEST_F(GameTest, WindowAndCommandsHaveNamesAndRoles) {
     EXPECT_EQ(Of(command)->text(QAccessible::Name), command->text());
   }
   EXPECT_EQ(Of(window_->quit_button())->text(QAccessible::Name), QStringLiteral("終了"));
-  EXPECT_EQ(
-      Of(const_cast<ImageControl*>(window_->board_panel().portrait(2)))->text(QAccessible::Name),
-      QStringLiteral("カビ隊長の顔"));
+  EXPECT_EQ(Of(const_cast<ImageControl*>(window_->board_panel().portrait(Side::Opponent)))
+                ->text(QAccessible::Name),
+            QStringLiteral("カビ隊長の顔"));
   EXPECT_TRUE(Of(window_->story_panel().stage_dot())->state().invisible)
       << "the hidden feature stays hidden";
 }

@@ -50,7 +50,7 @@ TEST_F(AnalysisTest, WindowIsItsSizeWithItsFrame) {
 TEST_F(AnalysisTest, BlocksCollectUnseenAndShowNewestFirst) {
   ClickSquare(3, 4);
   const std::string first = game_->evaluation().text();
-  const Square next = LegalMoves(game_->Position(), 1)[0];
+  const Square next = LegalMoves(game_->Position(), Side::Hero)[0];
   ClickSquare(next.x, next.y);
   EXPECT_EQ(window_->evaluation_window(), nullptr) << "never shown";
   ClickRightsNotice();
@@ -72,13 +72,13 @@ TEST_F(AnalysisTest, BlocksCollectUnseenAndShowNewestFirst) {
 TEST_F(AnalysisTest, BestMoveRatesThePlayersMovesAndChangesNothingElse) {
   ClickRightsNotice();
   const std::string before = PositionText(game_->Position());
-  const QString score1 = window_->board_panel().piece_count(1)->text();
+  const QString score1 = window_->board_panel().piece_count(Side::Hero)->text();
   window_->command_row().best_move_button()->click();
   EXPECT_EQ(Shown(),
             QStringLiteral("\n---------------\n(6,5) 値4\n(3,4) 値4\n(4,3) 値4\n(5,6) 値4\n"));
   EXPECT_EQ(PositionText(game_->Position()), before);
-  EXPECT_EQ(window_->board_panel().piece_count(1)->text(), score1);
-  EXPECT_EQ(game_->Turn(), 1);
+  EXPECT_EQ(window_->board_panel().piece_count(Side::Hero)->text(), score1);
+  EXPECT_EQ(game_->ToMove(), Side::Hero);
   EXPECT_FALSE(game_->TurnRunning());
   EXPECT_TRUE(sounds_.entries().empty());
   int visible = 0;
@@ -93,7 +93,7 @@ TEST_F(AnalysisTest, BestMoveRatesThePlayersMovesAndChangesNothingElse) {
 
   // The player's next click is judged on the board as usual.
   ClickSquare(3, 4);
-  EXPECT_EQ(game_->Position()(3, 4), 1);
+  EXPECT_EQ(game_->Position()(3, 4), SquareHolds::Hero);
 }
 
 TEST_F(AnalysisTest, BestMoveWithNoLegalMoveWritesOnlyTheSeparator) {

@@ -63,14 +63,14 @@ void GameTest::ClickCaption() {
 }
 
 void GameTest::RunStep(int n) {
-  game_->JumpToStoryStep(static_cast<Int>(n));
+  game_->JumpToStoryStep(static_cast<int>(n));
   ClickCaption();
 }
 
 void GameTest::SetPosition(const std::vector<std::string_view>& rows) {
   std::string text;
   for (auto row : rows) text.append(row).push_back('\n');
-  Cells cells;
+  Position cells;
   ASSERT_FALSE(ReadPosition(text, cells).has_value());
   game_->SetPosition(cells);
 }

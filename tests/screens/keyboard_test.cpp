@@ -33,7 +33,7 @@ class KeyboardTest : public GameTest {
   }
   // The square the final opponent's rules rate best for the hero.
   std::pair<int, int> HeroChoice() {
-    const Square square = LookAheadOpponent().Choose(game_->Position(), kPlayer).square;
+    const Square square = LookAheadOpponent().Choose(game_->Position(), Side::Hero).square;
     return {square.x, square.y};
   }
 };
@@ -54,7 +54,7 @@ TEST_F(KeyboardTest, TheStoryAndAWholeMatchByKeysOnly) {
     Key(moves % 2 == 0 ? Qt::Key_Return : Qt::Key_Space);
     // (After the last move the board is back at the opening position.)
     if (InMatch()) {
-      ASSERT_NE(game_->Position()(x, y), kEmpty) << x << "," << y;
+      ASSERT_NE(game_->Position()(x, y), SquareHolds::Nothing) << x << "," << y;
     }
     ++moves;
   }

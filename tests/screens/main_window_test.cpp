@@ -20,7 +20,7 @@ TEST_F(GameTest, LoadShowsThePrologueOverTheOpeningPosition) {
   EXPECT_EQ(window_->story_panel().caption()->text(), QStringLiteral("ぷろろーぐ"));
   EXPECT_EQ(game_->StoryStep(), 0);
   EXPECT_EQ(game_->Wait(), WaitSetting::Slow);
-  EXPECT_EQ(settings().Stage, 0);
+  EXPECT_EQ(settings().stage, 0);
   EXPECT_EQ(PositionText(game_->Position()),
             "........\n........\n........\n...21...\n...12...\n........\n........\n........\n");
   int visible = 0;
@@ -28,8 +28,8 @@ TEST_F(GameTest, LoadShowsThePrologueOverTheOpeningPosition) {
     visible += window_->board_panel().piece_image(piece)->isVisibleTo(window_->client());
   EXPECT_EQ(visible, 4);
   EXPECT_EQ(window_->board_panel().piece_image(28)->picture(), Picture("piece_hero.svg"));
-  EXPECT_EQ(window_->board_panel().piece_count(1)->text(), QStringLiteral("2"));
-  EXPECT_EQ(window_->board_panel().piece_count(2)->text(), QStringLiteral("2"));
+  EXPECT_EQ(window_->board_panel().piece_count(Side::Hero)->text(), QStringLiteral("2"));
+  EXPECT_EQ(window_->board_panel().piece_count(Side::Opponent)->text(), QStringLiteral("2"));
   EXPECT_EQ(window_->board_panel().opponent_name()->text(), QString()) << "no opponent yet";
   EXPECT_EQ(sounds_.entries(), (std::vector<std::string>{"music:load:spain.mid"}))
       << "the match music is loaded, not played";
@@ -96,7 +96,7 @@ TEST_F(GameTest, CommandsOpenTheirWindowsModally) {
   EXPECT_EQ(game_->StoryStep(), 23);
   ClickCaption();
   EXPECT_TRUE(InMatch());
-  EXPECT_EQ(settings().Stage, 4);
+  EXPECT_EQ(settings().stage, 4);
 
   AnswerNextModal([](QWidget* modal) {
     auto* wait_window = dynamic_cast<WaitWindow*>(modal);

@@ -27,7 +27,7 @@ TEST_F(MatchTest, IllegalClicksChangeNothing) {
   ClickSquare(4, 4);  // occupied
   ClickSquare(1, 1);  // empty, turns nothing
   EXPECT_EQ(Position(), before);
-  EXPECT_EQ(window_->board_panel().piece_count(1)->text(), QStringLiteral("2"));
+  EXPECT_EQ(window_->board_panel().piece_count(Side::Hero)->text(), QStringLiteral("2"));
   EXPECT_FALSE(game_->TurnRunning());
   EXPECT_TRUE(sounds_.entries().empty());
   EXPECT_EQ(TurnLine(), QStringLiteral("ぴかりん思考中・・・"));
@@ -37,8 +37,8 @@ TEST_F(MatchTest, IllegalClicksChangeNothing) {
 // The move and the reply on screen: the counts follow, the turn line is the player's again.
 TEST_F(MatchTest, LegalClickShowsTheCountsAndGivesTheTurnLineBack) {
   ClickSquare(3, 4);
-  EXPECT_EQ(window_->board_panel().piece_count(1)->text(), QStringLiteral("3"));
-  EXPECT_EQ(window_->board_panel().piece_count(2)->text(), QStringLiteral("3"));
+  EXPECT_EQ(window_->board_panel().piece_count(Side::Hero)->text(), QStringLiteral("3"));
+  EXPECT_EQ(window_->board_panel().piece_count(Side::Opponent)->text(), QStringLiteral("3"));
   for (const Square square : {Square{3, 4}, Square{4, 4}, Square{5, 3}}) {
     EXPECT_TRUE(window_->board_panel()
                     .piece_image(PieceIndex(square.x, square.y))
@@ -78,7 +78,7 @@ TEST_F(MatchTest, ComputerPassesAndThePassNoticeComesAndGoes) {
   ClickSquare(4, 8);
   EXPECT_FALSE(window_->board_panel().pass_picture()->isVisible());
   EXPECT_EQ(window_->board_panel().pass_picture()->pos(), QPoint(200, 256));
-  EXPECT_EQ(game_->Turn(), 1);
+  EXPECT_EQ(game_->ToMove(), Side::Hero);
   EXPECT_EQ(TurnLine(), QStringLiteral("ぴかりん思考中・・・"));
   EXPECT_TRUE(InMatch());
 }
@@ -104,8 +104,8 @@ TEST_P(MatchEnd, WonOrDrawnMatchShowsTheWinPictureThenTheStory) {
   EXPECT_FALSE(InMatch());
   EXPECT_EQ(window_->story_panel().caption()->text().remove(QLatin1Char('\n')),
             QStringLiteral("各地のカビ軍団を撃破したぴかりん！"));
-  EXPECT_EQ(window_->board_panel().piece_count(1)->text(), QStringLiteral("2"));
-  EXPECT_EQ(window_->board_panel().piece_count(2)->text(), QStringLiteral("2"));
+  EXPECT_EQ(window_->board_panel().piece_count(Side::Hero)->text(), QStringLiteral("2"));
+  EXPECT_EQ(window_->board_panel().piece_count(Side::Opponent)->text(), QStringLiteral("2"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, MatchEnd,
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, MatchEnd,
 
 struct TrackCase {
   int pixel;
-  Int square;
+  int square;
 };
 
 TEST_F(MatchTest, CursorFollowsTheMouseFromSquareToSquare) {
@@ -179,11 +179,12 @@ TEST_F(MatchTest, ReleasingTheHintNeverHidesAPiece) {
   MoveMouse(window_->board_panel().board_image(), SquareCentre(3, 4));
   Press(window_->board_panel().cursor(), {20, 20}, Qt::RightButton);
   ClickSquare(3, 4);
-  ASSERT_EQ(game_->Position()(5, 3), 2) << "the reply took a square the hint showed";
+  ASSERT_EQ(game_->Position()(5, 3), SquareHolds::Opponent)
+      << "the reply took a square the hint showed";
   Release(window_->board_panel().cursor(), {20, 20}, Qt::RightButton);
   for (int x = 1; x <= 8; ++x) {
     for (int y = 1; y <= 8; ++y) {
-      if (game_->Position()(x, y) == kEmpty) continue;
+      if (game_->Position()(x, y) == SquareHolds::Nothing) continue;
       EXPECT_TRUE(
           window_->board_panel().piece_image(PieceIndex(x, y))->isVisibleTo(window_->client()))
           << x << "," << y;
@@ -202,7 +203,7 @@ TEST_F(MatchTest, ReleasingTheHintHidesEveryDisc) {
     for (int y = 1; y <= 8; ++y) {
       EXPECT_EQ(
           window_->board_panel().piece_image(PieceIndex(x, y))->isVisibleTo(window_->client()),
-          game_->Position()(x, y) != kEmpty)
+          game_->Position()(x, y) != SquareHolds::Nothing)
           << x << "," << y;
     }
   }
@@ -219,8 +220,8 @@ TEST_F(MatchTest, ClicksDuringATurnArePassedOver) {
   }
   ClickSquare(3, 4);
   EXPECT_EQ(sounds_.With("wave:"), (std::vector<std::string>{"wave:tou.wav", "wave:sd(2).dat"}));
-  EXPECT_EQ(window_->board_panel().piece_count(1)->text(), QStringLiteral("3"));
-  EXPECT_EQ(window_->board_panel().piece_count(2)->text(), QStringLiteral("3"));
+  EXPECT_EQ(window_->board_panel().piece_count(Side::Hero)->text(), QStringLiteral("3"));
+  EXPECT_EQ(window_->board_panel().piece_count(Side::Opponent)->text(), QStringLiteral("3"));
 }
 
 // The whole first match by clicks, the hero playing the final opponent's choice each turn,
@@ -228,9 +229,9 @@ TEST_F(MatchTest, ClicksDuringATurnArePassedOver) {
 TEST_F(MatchTest, AWholeMatchByClicksLeadsToTheNextStep) {
   int moves = 0;
   while (InMatch() && moves < 64) {
-    const Cells& position = game_->Position();
-    ASSERT_FALSE(LegalMoves(position, 1).empty()) << PositionText(position);
-    const Square square = LookAheadOpponent().Choose(position, 1).square;
+    const pikarin::Position& position = game_->Position();
+    ASSERT_FALSE(LegalMoves(position, Side::Hero).empty()) << PositionText(position);
+    const Square square = LookAheadOpponent().Choose(position, Side::Hero).square;
     ClickSquare(square.x, square.y);
     ++moves;
   }

@@ -26,12 +26,13 @@ TEST_F(GameTest, ShowsEveryCaptionOverItsPicture) {
 TEST_F(GameTest, MatchSetUpFromAnyStepPreparesTheWholeMatch) {
   RunStep(23);
   EXPECT_TRUE(InMatch());
-  EXPECT_EQ(settings().Stage, 4);
+  EXPECT_EQ(settings().stage, 4);
   EXPECT_EQ(window_->board_panel().opponent_name()->text(), QStringLiteral("カビ大王"));
-  EXPECT_EQ(window_->board_panel().portrait(2)->picture(), Picture("portrait_king.svg"));
+  EXPECT_EQ(window_->board_panel().portrait(Side::Opponent)->picture(),
+            Picture("portrait_king.svg"));
   EXPECT_EQ(window_->board_panel().piece_image(27)->picture(), Picture("piece_king.svg"));
   EXPECT_EQ(window_->board_panel().piece_image(28)->picture(), Picture("piece_hero.svg"));
-  EXPECT_EQ(window_->board_panel().piece_count(1)->text(), QStringLiteral("2"));
+  EXPECT_EQ(window_->board_panel().piece_count(Side::Hero)->text(), QStringLiteral("2"));
   EXPECT_FALSE(window_->story_panel().fight_picture()->isVisible());
   EXPECT_EQ(sounds_.With("music:"),
             (std::vector<std::string>{"music:load:spain.mid", "music:load:hajou.mid", "music:play",
@@ -64,7 +65,7 @@ TEST_F(GameTest, AfterMatchStepOnTheStoryScreenChangesOnlyPictureAndCaption) {
   RunStep(13);
   EXPECT_FALSE(InMatch());
   EXPECT_EQ(window_->story_panel().shown_story_picture(), StoryPicture::VictoryOverBaron);
-  EXPECT_EQ(settings().Stage, 0);
+  EXPECT_EQ(settings().stage, 0);
   EXPECT_TRUE(sounds_.With("wave:").empty());
 }
 

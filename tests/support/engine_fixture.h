@@ -14,7 +14,7 @@ namespace pikarin {
 // The board of a match, wired to a recording view, host and sound.
 struct Engine {
   Engine() = default;
-  explicit Engine(const Cells& position) {
+  explicit Engine(const Position& position) {
     board.SetPosition(position);
     ClearLog();
   }
@@ -27,12 +27,12 @@ struct Engine {
     host.sleeps.clear();
   }
 
-  // Plays the move of `colour` on `square` on the board as a match does: placed, turned, counted.
-  void Play(Square square, Int colour) {
-    const Flips flips = FlipsOf(board.Position(), square, colour);
-    board.PutStone(square, colour);
-    board.TurnPieces(square, colour, flips);
-    board.CountMove(colour, flips);
+  // Plays the move of `side` on `square` on the board as a match does: placed, turned, counted.
+  void Play(Square square, Side side) {
+    const Flips flips = FlipsOf(board.Position(), square, side);
+    board.PutPiece(square, side);
+    board.TurnPieces(square, side, flips);
+    board.CountMove(side, flips);
   }
 
   // The view, the host and the sound write into one log, so tests see their order.

@@ -10,16 +10,16 @@ RandomGame::RandomGame(std::mt19937& rng)
                                   "........", "........", "........"})) {}
 
 bool RandomGame::PlayMove() {
-  MoveList moves = LegalMoves(position_, turn_);
+  MoveList moves = LegalMoves(position_, to_move_);
   if (moves.empty()) {
-    moves = LegalMoves(position_, Other(turn_));
+    moves = LegalMoves(position_, Other(to_move_));
     if (moves.empty()) return false;
-    turn_ = Other(turn_);
+    to_move_ = Other(to_move_);
   }
   // Another way of drawing would change every position a seed stands for.
   const Square square = moves[std::uniform_int_distribution<int>(0, moves.size() - 1)(rng_)];
-  PlayOn(position_, square, turn_, FlipsOf(position_, square, turn_));
-  turn_ = Other(turn_);
+  PlayOn(position_, square, to_move_, FlipsOf(position_, square, to_move_));
+  to_move_ = Other(to_move_);
   return true;
 }
 

@@ -18,14 +18,14 @@ class RandomGame {
   // has to pass. Returns false, and plays nothing, once neither side can move.
   bool PlayMove();
 
-  const Cells& position() const { return position_; }
-  // The colour whose move comes next, unless it has to pass.
-  Int turn() const { return turn_; }
+  const Position& position() const { return position_; }
+  // The side whose move comes next, unless it has to pass.
+  Side to_move() const { return to_move_; }
 
  private:
   std::mt19937& rng_;
-  Cells position_;
-  Int turn_ = kPlayer;
+  Position position_;
+  Side to_move_ = Side::Hero;
 };
 
 }  // namespace pikarin

@@ -64,9 +64,9 @@ void RecordingStoryScreen::SetCaptionPointer(int phase) {
   log_.push_back("pointer:" + std::to_string(phase));
 }
 
-void RecordingMatchScreen::ShowTurn(Int colour, std::string_view caption) {
+void RecordingMatchScreen::ShowTurn(Side side, std::string_view caption) {
   turn_line = std::string(caption);
-  log_.push_back("turn:" + std::to_string(colour) + ":" + turn_line);
+  log_.push_back(std::string(side == Side::Hero ? "turn:1:" : "turn:2:") + turn_line);
 }
 
 void RecordingMatchScreen::ShowCursorOn(Square square) {

@@ -45,7 +45,7 @@ class RecordingMatchScreen final : public MatchScreen {
  public:
   explicit RecordingMatchScreen(std::vector<std::string>& log) : log_(log) {}
 
-  void ShowTurn(Int colour, std::string_view caption) override;
+  void ShowTurn(Side side, std::string_view caption) override;
   void ShowCursorOn(Square square) override;
   void HideCursor() override;
   void ShowPassNoticeOutOfView() override;

@@ -7,9 +7,9 @@ const char* PictureCode(PiecePicture picture) {
   switch (picture) {
     case PiecePicture::Hint:
       return "h";
-    case PiecePicture::Colour1:
+    case PiecePicture::Hero:
       return "1";
-    case PiecePicture::Colour2:
+    case PiecePicture::Opponent:
       return "2";
   }
   return "?";
@@ -40,12 +40,12 @@ void RecordingView::SetPieceSize(int piece, int size) {
   log.push_back(Entry('s', piece, std::to_string(size)));
 }
 
-void RecordingView::SetScoreCaption(int colour, std::string_view text) {
-  (colour == 1 ? hero_count : opponent_count) = std::string(text);
-  log.push_back((colour == 1 ? "count1=" : "count2=") + std::string(text));
+void RecordingView::SetScoreCaption(Side side, std::string_view text) {
+  (side == Side::Hero ? hero_count : opponent_count) = std::string(text);
+  log.push_back((side == Side::Hero ? "count1=" : "count2=") + std::string(text));
 }
 
-void RecordingView::SetEnemyNamePlate(std::string_view name) {
+void RecordingView::SetOpponentNamePlate(std::string_view name) {
   opponent_name = std::string(name);
   log.push_back("name=" + opponent_name);
 }

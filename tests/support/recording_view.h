@@ -21,8 +21,8 @@ class RecordingView final : public BoardView {
   void SetPiecePicture(int piece, PiecePicture picture) override;
   void SetPieceVisible(int piece, bool visible) override;
   void SetPieceSize(int piece, int size) override;
-  void SetScoreCaption(int colour, std::string_view text) override;
-  void SetEnemyNamePlate(std::string_view name) override;
+  void SetScoreCaption(Side side, std::string_view text) override;
+  void SetOpponentNamePlate(std::string_view name) override;
 
   int VisibleCount() const;
 

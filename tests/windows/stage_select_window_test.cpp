@@ -16,7 +16,7 @@ class StageSelectTest : public WindowTest {
 TEST_F(StageSelectTest, OpensWithOneAndTakesWholeNumbersAsTheNextStep) {
   struct Case {
     const char* text;
-    Int mes;
+    int mes;
   };
   const Case cases[] = {
       {"1", 1},         {"0", 0},   {"8", 8},       {"23", 23},   {"36", 36},    {"37", 37},

@@ -32,13 +32,13 @@ TEST_F(WaitWindowTest, EachChoiceSetsTheWaitAndClosesTheWindow) {
       {&WaitWindow::slow_label, "遅", WaitSetting::Slow},
   };
   for (const Case& c : cases) {
-    settings_.Wait = OtherThan(c.wait);
+    settings_.wait = OtherThan(c.wait);
     WaitWindow wait_window(game_, &main_window_);
     wait_window.show();
     ClickableLabel* label = (wait_window.*c.label)();
     EXPECT_EQ(label->text(), QString::fromUtf8(c.caption));
     Click(label);
-    EXPECT_EQ(settings_.Wait, c.wait) << c.caption;
+    EXPECT_EQ(settings_.wait, c.wait) << c.caption;
     EXPECT_FALSE(wait_window.isVisible()) << c.caption;
     EXPECT_EQ(wait_window.result(), QDialog::Accepted) << c.caption;
   }
@@ -63,7 +63,7 @@ TEST_F(WaitWindowTest, KeysChooseTheWait) {
        Normal},
   };
   for (const Case& c : cases) {
-    settings_.Wait = OtherThan(c.wait);
+    settings_.wait = OtherThan(c.wait);
     WaitWindow wait_window(game_, &main_window_);
     wait_window.show();
     wait_window.activateWindow();
@@ -75,7 +75,7 @@ TEST_F(WaitWindowTest, KeysChooseTheWait) {
                           : static_cast<QWidget*>(&wait_window),
                       key);
     }
-    EXPECT_EQ(settings_.Wait, c.wait) << c.keys.size();
+    EXPECT_EQ(settings_.wait, c.wait) << c.keys.size();
     EXPECT_FALSE(wait_window.isVisible());
   }
 }
@@ -93,7 +93,7 @@ TEST_F(WaitWindowTest, FromTheKeysTheCurrentChoiceTakesTheFocusAMomentAfterOpeni
       {{Qt::Key_Left}, &WaitWindow::normal_label},
   };
   for (const Case& c : cases) {
-    settings_.Wait = WaitSetting::Slow;
+    settings_.wait = WaitSetting::Slow;
     WaitWindow wait_window(game_, &main_window_);
     wait_window.FocusCurrentChoiceAfterOpening();
     wait_window.show();
@@ -111,17 +111,17 @@ TEST_F(WaitWindowTest, FromTheKeysTheCurrentChoiceTakesTheFocusAMomentAfterOpeni
 }
 
 TEST_F(WaitWindowTest, ReturnWithoutAKeyboardChoiceChoosesNothing) {
-  settings_.Wait = WaitSetting::Normal;
+  settings_.wait = WaitSetting::Normal;
   WaitWindow wait_window(game_, &main_window_);
   wait_window.show();
   wait_window.fast_label()->setFocus(Qt::ActiveWindowFocusReason);
   QTest::keyClick(wait_window.fast_label(), Qt::Key_Return);
-  EXPECT_EQ(settings_.Wait, WaitSetting::Normal);
+  EXPECT_EQ(settings_.wait, WaitSetting::Normal);
   EXPECT_TRUE(wait_window.isVisible());
 }
 
 TEST_F(WaitWindowTest, AModalOpeningWaitsForTheChoice) {
-  settings_.Wait = WaitSetting::Slow;
+  settings_.wait = WaitSetting::Slow;
   WaitWindow wait_window(game_, &main_window_);
   bool answered = false;
   QTimer::singleShot(0, [&] {
@@ -130,11 +130,11 @@ TEST_F(WaitWindowTest, AModalOpeningWaitsForTheChoice) {
   });
   EXPECT_EQ(wait_window.exec(), QDialog::Accepted);
   EXPECT_TRUE(answered);
-  EXPECT_EQ(settings_.Wait, WaitSetting::Fast);
+  EXPECT_EQ(settings_.wait, WaitSetting::Fast);
 }
 
 TEST_F(WaitWindowTest, OnlyAChoiceClosesTheWindow) {
-  settings_.Wait = WaitSetting::Slow;
+  settings_.wait = WaitSetting::Slow;
   WaitWindow wait_window(game_, &main_window_);
   wait_window.show();
   Click(wait_window.title_label());
@@ -142,7 +142,7 @@ TEST_F(WaitWindowTest, OnlyAChoiceClosesTheWindow) {
   QApplication::sendEvent(&wait_window, &escape);
   EXPECT_FALSE(wait_window.close());
   EXPECT_TRUE(wait_window.isVisible());
-  EXPECT_EQ(settings_.Wait, WaitSetting::Slow);
+  EXPECT_EQ(settings_.wait, WaitSetting::Slow);
 }
 
 TEST_F(WaitWindowTest, LaysOutTheChoicesOnLightBlueCentredOverTheMainWindow) {

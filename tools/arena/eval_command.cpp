@@ -11,9 +11,9 @@
 namespace pikarin {
 namespace {
 
-std::optional<Int> ParseColour(const std::string& text) {
-  if (text == "1") return kPlayer;
-  if (text == "2") return kCpu;
+std::optional<Side> ParseColour(const std::string& text) {
+  if (text == "1") return Side::Hero;
+  if (text == "2") return Side::Opponent;
   return std::nullopt;
 }
 
@@ -21,7 +21,7 @@ std::optional<Int> ParseColour(const std::string& text) {
 
 int RunEval(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
             std::ostream& err) {
-  Int colour = kCpu;
+  Side side = Side::Opponent;
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string value;
     if (args[i] == "--colour" && i + 1 < args.size()) {
@@ -37,42 +37,42 @@ int RunEval(const std::vector<std::string>& args, std::istream& in, std::ostream
       err << "arena eval: colour must be 1 or 2, not '" << value << "'\n";
       return 2;
     }
-    colour = *parsed;
+    side = *parsed;
   }
 
   const std::string text(std::istreambuf_iterator<char>(in), {});
-  Cells position;
+  Position position;
   if (const auto error = ReadPosition(text, position)) {
     err << "arena eval: line " << error->line << ": " << error->message << "\n";
     return 2;
   }
 
-  const MoveList legal = LegalMoves(position, colour);
+  const MoveList legal = LegalMoves(position, side);
   const int count = legal.size();
   std::ostringstream moves;
   std::ostringstream flips;
   for (int i = 0; i < count; ++i) {
     const Square square = legal[i];
-    const Flips turned = FlipsOf(position, square, colour);
+    const Flips turned = FlipsOf(position, square, side);
     moves << (i > 0 ? "," : "") << '[' << square.x << ',' << square.y << ']';
     flips << (i > 0 ? ",[" : "[") << turned.total;
-    for (const Int along : turned.along) flips << ',' << along;
+    for (const int along : turned.along) flips << ',' << along;
     flips << ']';
   }
 
   std::ostringstream choice;
-  for (Int stage = 1; stage <= 4; ++stage) {
+  for (int stage = 1; stage <= 4; ++stage) {
     choice << (stage > 1 ? "," : "");
     if (count == 0) {
       choice << "null";
     } else {
-      const Square square = ChoiceOf(stage, position, colour);
+      const Square square = ChoiceOf(stage, position, side);
       choice << '[' << square.x << ',' << square.y << ']';
     }
   }
 
   out << "{\"moves\":[" << moves.str() << "],\"flips\":[" << flips.str() << "],\"choice\":["
-      << choice.str() << "],\"block\":" << JsonString(EvaluationBlockOf(position, colour)) << "}\n";
+      << choice.str() << "],\"block\":" << JsonString(EvaluationBlockOf(position, side)) << "}\n";
   return 0;
 }
 

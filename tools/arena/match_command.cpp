@@ -16,21 +16,21 @@ namespace {
 
 // A player: 1..4 the opponents of those stages, 0 the random mover.
 struct Player {
-  Int stage = 0;
+  int stage = 0;
   std::string name;
 };
 
 std::optional<Player> ParsePlayer(const std::string& text) {
   if (text == "random") return Player{0, "random"};
   if (text.size() == 1 && text[0] >= '1' && text[0] <= '4') {
-    return Player{static_cast<Int>(text[0] - '0'), "cpu" + text};
+    return Player{text[0] - '0', "cpu" + text};
   }
   return std::nullopt;
 }
 
 struct Opening {
-  Cells cells;
-  Int to_move = kPlayer;
+  Position position;
+  Side to_move = Side::Hero;
 };
 
 // One game between two players, played through the game's own match flow on no screen, with
@@ -40,31 +40,31 @@ struct Opening {
 class ArenaGame final : public MatchScreen {
  public:
   ArenaGame(const Opening& opening, std::mt19937& rng) : rng_(rng) {
-    match_.SetPosition(opening.cells, opening.to_move);
+    match_.SetPosition(opening.position, opening.to_move);
   }
 
   // The side to move plays; the flow then passes for a side that cannot move, or ends the game.
   void Play(const Player& player) {
-    const Int colour = match_.ToMove();
+    const Side side = match_.ToMove();
     if (player.stage == 0) {
-      const MoveList moves = LegalMoves(board_.Position(), colour);
+      const MoveList moves = LegalMoves(board_.Position(), side);
       std::uniform_int_distribution<int> pick(0, moves.size() - 1);
-      match_.PlayerMove(moves[pick(rng_)]);
+      match_.HeroMove(moves[pick(rng_)]);
     } else {
-      match_.PlayerMove(ChoiceOf(player.stage, board_.Position(), colour));
+      match_.HeroMove(ChoiceOf(player.stage, board_.Position(), side));
     }
   }
 
   bool Over() const { return match_.MatchDecided(); }
   Opening Position() const { return {board_.Position(), match_.ToMove()}; }
   // The counts the game was judged on.
-  int Score(Int colour) const { return final_counts_.Of(colour); }
+  int Score(Side side) const { return final_counts_.Of(side); }
 
  private:
   // The flow shows the result of the game one of these two ways; the board is reset after.
   void ShowGameOver() override { final_counts_ = board_.Counts(); }
   void ShowWinPicture() override { final_counts_ = board_.Counts(); }
-  void ShowTurn(Int, std::string_view) override {}
+  void ShowTurn(Side, std::string_view) override {}
   void ShowCursorOn(Square) override {}
   void HideCursor() override {}
   void ShowPassNoticeOutOfView() override {}
@@ -88,7 +88,7 @@ Opening StartingPosition() {
   InstantHost host;
   BoardModel board(view, host);
   board.NewBoard("");
-  return {board.Position(), kPlayer};
+  return {board.Position(), Side::Hero};
 }
 
 // `plies` random moves from the start; redrawn in the rare case the game ends early.
@@ -193,11 +193,10 @@ int RunMatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
         // a plays colour 1 here; the pairing (b, a) gives a the other colour.
         ArenaGame game(start, rng);
         while (!game.Over()) {
-          const Int colour = game.Position().to_move;
-          game.Play(colour == kPlayer ? players[a] : players[b]);
+          game.Play(game.Position().to_move == Side::Hero ? players[a] : players[b]);
         }
-        tallies[a][b].Add(game.Score(kPlayer), game.Score(kCpu));
-        tallies[b][a].Add(game.Score(kCpu), game.Score(kPlayer));
+        tallies[a][b].Add(game.Score(Side::Hero), game.Score(Side::Opponent));
+        tallies[b][a].Add(game.Score(Side::Opponent), game.Score(Side::Hero));
       }
     }
   }

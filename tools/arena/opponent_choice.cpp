@@ -6,14 +6,14 @@
 
 namespace pikarin {
 
-Square ChoiceOf(Int stage, const Cells& position, Int colour) {
+Square ChoiceOf(int stage, const Position& position, Side side) {
   const Opponent* opponent = OpponentOfMatch(stage);
-  if (opponent == nullptr || LegalMoves(position, colour).empty()) return {};
-  return opponent->Choose(position, colour).square;
+  if (opponent == nullptr || LegalMoves(position, side).empty()) return {};
+  return opponent->Choose(position, side).square;
 }
 
-std::string EvaluationBlockOf(const Cells& position, Int colour) {
-  return EvaluationBlock(LookAheadOpponent().Rate(position, colour));
+std::string EvaluationBlockOf(const Position& position, Side side) {
+  return EvaluationBlock(LookAheadOpponent().Rate(position, side));
 }
 
 }  // namespace pikarin

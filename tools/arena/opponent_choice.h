@@ -6,10 +6,10 @@
 
 namespace pikarin {
 
-// The square the opponent of match `stage` plays for `colour` from `position` ({0, 0} if none).
-Square ChoiceOf(Int stage, const Cells& position, Int colour);
+// The square the opponent of match `stage` plays for `side` from `position` ({0, 0} if none).
+Square ChoiceOf(int stage, const Position& position, Side side);
 
-// The final opponent's evaluation block for the moves of `colour`, playing nothing.
-std::string EvaluationBlockOf(const Cells& position, Int colour);
+// The final opponent's evaluation block for the moves of `side`, playing nothing.
+std::string EvaluationBlockOf(const Position& position, Side side);
 
 }  // namespace pikarin
