@@ -20,7 +20,7 @@ class Host {
   virtual void AnimationFrame() = 0;
   // The computer's wait before its move, as long as the wait setting says; window events are
   // handled throughout.
-  virtual void ComputerWait(std::chrono::microseconds wait) = 0;
+  virtual void OpponentWait(std::chrono::microseconds wait) = 0;
   // Blocks for `ms` milliseconds; what changed on screen before it is shown during it.
   virtual void Sleep(std::int32_t ms) = 0;
   // Ends the game at once. The desktop's never returns; a test's or tool's may.
@@ -32,7 +32,7 @@ class InstantHost final : public Host {
  public:
   void Yield() override {}
   void AnimationFrame() override {}
-  void ComputerWait(std::chrono::microseconds) override {}
+  void OpponentWait(std::chrono::microseconds) override {}
   void Sleep(std::int32_t) override {}
   void EndProgram() override {}
 };

@@ -175,7 +175,7 @@ void MatchFlow::OpponentTurns() {
     screen_.ShowTurn(Side::Opponent, opponent_name_ + std::string(kThinking));
     // The length is fixed when the wait starts: a new setting chosen during it counts from the
     // next reply on.
-    host_.ComputerWait(WaitDuration(settings_.wait));
+    host_.OpponentWait(WaitDuration(settings_.wait));
 
     const Choice choice = opponent.Choose(board_.Position(), side);
     if (!choice.ratings.empty()) evaluation_.Write(choice.ratings);

@@ -13,8 +13,8 @@ void DesktopHost::AnimationFrame() {
   AnimationFrameYield();
 }
 
-void DesktopHost::ComputerWait(std::chrono::microseconds wait) {
-  ComputerWaitYield(wait);
+void DesktopHost::OpponentWait(std::chrono::microseconds wait) {
+  OpponentWaitYield(wait);
 }
 
 void DesktopHost::Sleep(std::int32_t ms) {

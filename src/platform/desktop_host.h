@@ -10,7 +10,7 @@ class DesktopHost final : public Host {
  public:
   void Yield() override;
   void AnimationFrame() override;
-  void ComputerWait(std::chrono::microseconds wait) override;
+  void OpponentWait(std::chrono::microseconds wait) override;
   void Sleep(std::int32_t ms) override;
   void EndProgram() override;
 };

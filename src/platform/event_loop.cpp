@@ -64,7 +64,7 @@ void AnimationFrameYield() {
   WaitHandlingEvents(deadline);
 }
 
-void ComputerWaitYield(std::chrono::microseconds wait) {
+void OpponentWaitYield(std::chrono::microseconds wait) {
   const auto deadline = Clock::now() + std::max(wait, std::chrono::microseconds::zero());
   Yield();
   WaitHandlingEvents(deadline);

@@ -20,7 +20,7 @@ void AnimationFrameYield();
 
 // The computer's wait: a yield, then window events are handled as they come until `wait` has
 // passed since the call.
-void ComputerWaitYield(std::chrono::microseconds wait);
+void OpponentWaitYield(std::chrono::microseconds wait);
 
 // Blocks the thread for `ms` milliseconds; no events are handled. What was changed on screen
 // before the call is painted first, so the player sees it during the pause. Zero or negative

@@ -69,7 +69,7 @@ TEST_F(Match, LegalClickPlaysTheMoveThenTheReplyAfterTheWait) {
 // The computer cannot move after the player's move: the pass notice — half a second where it
 // waits, then in view with its jingle for a second — and the player moves again; the turn line
 // never left him.
-TEST_F(Match, ComputerPassesAndThePlayerMovesAgain) {
+TEST_F(Match, OpponentPassesAndTheHeroMovesAgain) {
   fake_.SetPosition(
       "...2....\n...2..21\n2.....2.\n.2...2..\n......2.\n.222....\n...2.2..\n2...21.2\n");
   fake_.Click(4, 8);
@@ -85,7 +85,7 @@ TEST_F(Match, ComputerPassesAndThePlayerMovesAgain) {
 }
 
 // The player cannot move after the computer's: the computer moves again after a second wait.
-TEST_F(Match, PlayerPassesAndTheComputerMovesAgain) {
+TEST_F(Match, HeroPassesAndTheOpponentMovesAgain) {
   fake_.game.ChooseWait(WaitSetting::Normal);
   fake_.SetPosition(
       ".1....2.\n.12.....\n2.....1.\n..2....2\n....22..\n2...2..1\n........\n.2..1...\n");

@@ -13,8 +13,8 @@
 
 namespace {
 
-using music::MidiEvent;
-using music::MidiFile;
+using pikarin::music::MidiEvent;
+using pikarin::music::MidiFile;
 
 struct Expected {
   const char* file;
@@ -48,7 +48,8 @@ struct Tempo {
 class GeneratedMusic : public testing::TestWithParam<Expected> {
  protected:
   void SetUp() override {
-    ASSERT_NO_THROW(midi_ = music::readSmf(music::readBytes(pathOf(GetParam().file))));
+    ASSERT_NO_THROW(
+        midi_ = pikarin::music::readSmf(pikarin::music::readBytes(pathOf(GetParam().file))));
     for (const auto& track : midi_.tracks) {
       end_ = std::max(end_, track.end_tick);
       for (const MidiEvent& event : track.events) {
@@ -208,10 +209,10 @@ INSTANTIATE_TEST_SUITE_P(Pieces, GeneratedMusic, testing::ValuesIn(kPieces),
                          });
 
 TEST(MusicFiles, AreWrittenTheSameOnEveryBuild) {
-  for (const music::Piece& piece : music::pieces()) {
+  for (const pikarin::music::Piece& piece : pikarin::music::pieces()) {
     const std::vector<std::uint8_t> first = piece.compose().smf();
     EXPECT_EQ(first, piece.compose().smf()) << piece.file;
-    EXPECT_EQ(first, music::readBytes(pathOf(piece.file)))
+    EXPECT_EQ(first, pikarin::music::readBytes(pathOf(piece.file)))
         << piece.file << " in the build tree is not what the composer writes now";
   }
 }

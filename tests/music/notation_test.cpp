@@ -9,15 +9,15 @@
 
 namespace {
 
-using music::Bars;
-using music::Line;
-using music::parseDuration;
-using music::parseGrid;
-using music::parseLine;
-using music::parsePitch;
+using pikarin::music::Bars;
+using pikarin::music::Line;
+using pikarin::music::parseDuration;
+using pikarin::music::parseGrid;
+using pikarin::music::parseLine;
+using pikarin::music::parsePitch;
 
 constexpr std::uint32_t kBar = 1920;  // 4/4
-const music::LineStyle kPlain{kBar, 80, 100};
+const pikarin::music::LineStyle kPlain{kBar, 80, 100};
 
 struct Timed {
   std::uint32_t tick;
@@ -138,13 +138,15 @@ TEST(Notation, DrumGridsPlaceHitsOnEqualSteps) {
 }
 
 TEST(Arrange, PatternsAreFilledPerChord) {
-  EXPECT_EQ(music::fill("$1/4 $3/4 $2/2", "c3 e3 g3"), "c3/4 g3/4 e3/2");
-  EXPECT_EQ(music::over("$1/2 $1/2", {"a2+e3", "d3"}), (Bars{"a2+e3/2 a2+e3/2", "d3/2 d3/2"}));
-  EXPECT_THROW(music::fill("$1 $4", "c3 e3 g3"), std::invalid_argument);
-  EXPECT_EQ(music::cat({{"a"}, music::times(2, {"b", "c"}), music::rests(1, "r/1")}),
+  EXPECT_EQ(pikarin::music::fill("$1/4 $3/4 $2/2", "c3 e3 g3"), "c3/4 g3/4 e3/2");
+  EXPECT_EQ(pikarin::music::over("$1/2 $1/2", {"a2+e3", "d3"}),
+            (Bars{"a2+e3/2 a2+e3/2", "d3/2 d3/2"}));
+  EXPECT_THROW(pikarin::music::fill("$1 $4", "c3 e3 g3"), std::invalid_argument);
+  EXPECT_EQ(pikarin::music::cat(
+                {{"a"}, pikarin::music::times(2, {"b", "c"}), pikarin::music::rests(1, "r/1")}),
             (Bars{"a", "b", "c", "b", "c", "r/1"}));
   // An octave shift applies to the section alone.
-  const Bars shifted = music::cat({music::octave(1, {"c4/1"}), {"c4/1"}});
+  const Bars shifted = pikarin::music::cat({pikarin::music::octave(1, {"c4/1"}), {"c4/1"}});
   const Line line = parseLine(shifted, kPlain);
   ASSERT_EQ(line.notes.size(), 2u);
   EXPECT_EQ(line.notes[0].key, 72);

@@ -19,20 +19,20 @@
 
 namespace {
 
-using music::MidiFile;
-using music::Recording;
-using music::TimedMessage;
+using pikarin::music::MidiFile;
+using pikarin::music::Recording;
+using pikarin::music::TimedMessage;
 
-constexpr int kRate = music::kRecordingRate;
+constexpr int kRate = pikarin::music::kRecordingRate;
 
-MidiFile parse(const std::vector<music::Track>& tracks, std::uint32_t end_tick) {
-  return music::readSmf(music::smfFile(tracks, end_tick));
+MidiFile parse(const std::vector<pikarin::music::Track>& tracks, std::uint32_t end_tick) {
+  return pikarin::music::readSmf(pikarin::music::smfFile(tracks, end_tick));
 }
 
 // A piano note from 1.0 s to the very end of a piece of 2.0 s at 120 beats a minute: it dies
 // away after the end, so a loop hears it again at its start.
 MidiFile lateNote() {
-  std::vector<music::Track> tracks(2);
+  std::vector<pikarin::music::Track> tracks(2);
   tracks[0].tempo(0, 120);
   tracks[1].programChange(0, 0, 0);
   tracks[1].controller(0, 0, 7, 100);
@@ -51,7 +51,7 @@ float peakIn(const Recording& recording, double from_seconds, double to_seconds)
 }
 
 TEST(Timeline, PlacesEveryChannelMessageAtItsFrameThroughTempoChanges) {
-  std::vector<music::Track> tracks(3);
+  std::vector<pikarin::music::Track> tracks(3);
   tracks[0].tempo(0, 120);
   tracks[0].tempo(960, 60);
   tracks[1].noteOn(0, 0, 60, 90);
@@ -59,7 +59,7 @@ TEST(Timeline, PlacesEveryChannelMessageAtItsFrameThroughTempoChanges) {
   tracks[1].controller(960, 0, 64, 127);
   tracks[2].noteOn(960, 1, 67, 80);
   tracks[2].noteOff(1440, 1, 67);
-  const music::Timeline timeline = music::timelineOf(parse(tracks, 1920), kRate);
+  const pikarin::music::Timeline timeline = pikarin::music::timelineOf(parse(tracks, 1920), kRate);
 
   // 120 a minute: a quarter (480 ticks) is 0.5 s; from tick 960 on, 60 a minute: 1 s.
   const std::vector<std::tuple<std::int64_t, int, int>> expected = {
@@ -80,10 +80,10 @@ TEST(Timeline, PlacesEveryChannelMessageAtItsFrameThroughTempoChanges) {
 }
 
 TEST(Timeline, WithoutATempoEventAQuarterIsHalfASecond) {
-  std::vector<music::Track> tracks(1);
+  std::vector<pikarin::music::Track> tracks(1);
   tracks[0].noteOn(240, 0, 60, 90);
   tracks[0].noteOff(720, 0, 60);
-  const music::Timeline timeline = music::timelineOf(parse(tracks, 960), 48000);
+  const pikarin::music::Timeline timeline = pikarin::music::timelineOf(parse(tracks, 960), 48000);
   ASSERT_EQ(timeline.messages.size(), 2u);
   EXPECT_EQ(timeline.messages[0].frame, 12000);
   EXPECT_EQ(timeline.messages[1].frame, 36000);
@@ -91,7 +91,7 @@ TEST(Timeline, WithoutATempoEventAQuarterIsHalfASecond) {
 }
 
 TEST(Recording, OncePlaysToItsEndAndOnUntilTheSoundHasDiedAway) {
-  const Recording once = music::recordPiece(lateNote(), PIKARIN_SOUNDFONT, false);
+  const Recording once = pikarin::music::recordPiece(lateNote(), PIKARIN_SOUNDFONT, false);
   EXPECT_LT(peakIn(once, 0, 0.99), 1e-6f) << "nothing sounds before the note";
   EXPECT_GT(peakIn(once, 1.0, 1.5), 0.01f);
   EXPECT_GT(once.frames(), 2 * kRate) << "the tail after the end is kept";
@@ -102,9 +102,9 @@ TEST(Recording, OncePlaysToItsEndAndOnUntilTheSoundHasDiedAway) {
 
 TEST(Recording, ALoopLastsOnePassAndBeginsWithTheEndOfThePassBeforeStillRinging) {
   const MidiFile piece = lateNote();
-  const Recording once = music::recordPiece(piece, PIKARIN_SOUNDFONT, false);
-  const Recording loop = music::recordPiece(piece, PIKARIN_SOUNDFONT, true);
-  const std::int64_t pass = music::recordedLength(piece);
+  const Recording once = pikarin::music::recordPiece(piece, PIKARIN_SOUNDFONT, false);
+  const Recording loop = pikarin::music::recordPiece(piece, PIKARIN_SOUNDFONT, true);
+  const std::int64_t pass = pikarin::music::recordedLength(piece);
   ASSERT_EQ(loop.frames(), pass);
   EXPECT_LE(std::abs(pass - std::int64_t{2} * kRate), 32);
   EXPECT_GT(peakIn(loop, 0, 0.05), 1e-3f) << "the note released at the end rings on at the start";
@@ -121,16 +121,17 @@ TEST(Recording, ALoopLastsOnePassAndBeginsWithTheEndOfThePassBeforeStillRinging)
 }
 
 TEST(Recording, TheSameFileAlwaysRecordsTheSameSamples) {
-  const Recording first = music::recordPiece(lateNote(), PIKARIN_SOUNDFONT, true);
-  const Recording second = music::recordPiece(lateNote(), PIKARIN_SOUNDFONT, true);
+  const Recording first = pikarin::music::recordPiece(lateNote(), PIKARIN_SOUNDFONT, true);
+  const Recording second = pikarin::music::recordPiece(lateNote(), PIKARIN_SOUNDFONT, true);
   EXPECT_EQ(first.samples, second.samples);
 }
 
 TEST(Recording, AMissingSoundfontOrAnEmptyPieceIsAnError) {
-  EXPECT_THROW(music::recordPiece(lateNote(), "/nonexistent/soundfont.sf2", false),
+  EXPECT_THROW(pikarin::music::recordPiece(lateNote(), "/nonexistent/soundfont.sf2", false),
                std::runtime_error);
-  std::vector<music::Track> tracks(1);
-  EXPECT_THROW(music::recordPiece(parse(tracks, 0), PIKARIN_SOUNDFONT, false), std::runtime_error);
+  std::vector<pikarin::music::Track> tracks(1);
+  EXPECT_THROW(pikarin::music::recordPiece(parse(tracks, 0), PIKARIN_SOUNDFONT, false),
+               std::runtime_error);
 }
 
 Recording tone(double amplitude, double seconds) {
@@ -161,29 +162,29 @@ TEST(Mastering, ReachesTheLoudnessUnlessThePeakWouldPassTheCeiling) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.amplitude);
     Recording recording = tone(c.amplitude, 1.0);
-    music::master(recording, c.loudness_db, c.ceiling_db);
-    EXPECT_NEAR(music::loudnessDb(recording), c.expected_loudness_db, 0.01);
-    EXPECT_LE(music::peakDb(recording), c.ceiling_db + 1e-6);
+    pikarin::music::master(recording, c.loudness_db, c.ceiling_db);
+    EXPECT_NEAR(pikarin::music::loudnessDb(recording), c.expected_loudness_db, 0.01);
+    EXPECT_LE(pikarin::music::peakDb(recording), c.ceiling_db + 1e-6);
   }
   Recording silence;
   silence.samples.assign(1000, 0.0f);
-  EXPECT_EQ(music::master(silence, -20, -1), 1.0);
+  EXPECT_EQ(pikarin::music::master(silence, -20, -1), 1.0);
   EXPECT_EQ(*std::ranges::max_element(silence.samples), 0.0f);
 }
 
 }  // namespace
 
-namespace music {
+namespace pikarin::music {
 void PrintTo(const Piece& piece, std::ostream* out) {
   *out << piece.file;
 }
-}  // namespace music
+}  // namespace pikarin::music
 
 namespace {
 
 // The four recordings the build made from the game's MIDI files: the wave file it recorded, and
 // the Ogg Vorbis file encoded from it that ships, decoded as the game decodes it.
-class BuiltRecording : public testing::TestWithParam<music::Piece> {
+class BuiltRecording : public testing::TestWithParam<pikarin::music::Piece> {
  protected:
   void SetUp() override {
     const std::filesystem::path midi = std::filesystem::path(PIKARIN_MUSIC_DIR) / GetParam().file;
@@ -193,9 +194,9 @@ class BuiltRecording : public testing::TestWithParam<music::Piece> {
         std::filesystem::path(PIKARIN_RECORDING_DIR) / shipped.filename().replace_extension(".wav");
     ASSERT_NO_THROW(decoded_ = pikarin::wave_test::ReadWaveFile(recording));
     ASSERT_NO_THROW(shipped_ = pikarin::ogg_test::ReadOggVorbisFile(shipped));
-    const MidiFile file = music::readSmf(music::readBytes(midi.string()));
-    end_frame_ = music::timelineOf(file, kRate).end_frame;
-    pass_frames_ = music::recordedLength(file);
+    const MidiFile file = pikarin::music::readSmf(pikarin::music::readBytes(midi.string()));
+    end_frame_ = pikarin::music::timelineOf(file, kRate).end_frame;
+    pass_frames_ = pikarin::music::recordedLength(file);
   }
 
   int peakOf(std::size_t first_frame, std::size_t last_frame) const {
@@ -296,20 +297,21 @@ TEST_P(BuiltLoop, JoinsItsEndToItsBeginningWithoutAJump) {
   EXPECT_GT(peakOf(0, kRate / 20), 0) << "the end of the pass before rings into the start";
 }
 
-std::vector<music::Piece> loopingPieces() {
-  std::vector<music::Piece> looping;
-  for (const music::Piece& piece : music::pieces()) {
+std::vector<pikarin::music::Piece> loopingPieces() {
+  std::vector<pikarin::music::Piece> looping;
+  for (const pikarin::music::Piece& piece : pikarin::music::pieces()) {
     if (piece.loops) looping.push_back(piece);
   }
   return looping;
 }
 
-std::string pieceName(const testing::TestParamInfo<music::Piece>& piece) {
+std::string pieceName(const testing::TestParamInfo<pikarin::music::Piece>& piece) {
   const std::string file = piece.param.file;
   return file.substr(0, file.find('.'));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPiece, BuiltRecording, testing::ValuesIn(music::pieces()), pieceName);
+INSTANTIATE_TEST_SUITE_P(EveryPiece, BuiltRecording, testing::ValuesIn(pikarin::music::pieces()),
+                         pieceName);
 INSTANTIATE_TEST_SUITE_P(EveryLoop, BuiltLoop, testing::ValuesIn(loopingPieces()), pieceName);
 
 }  // namespace

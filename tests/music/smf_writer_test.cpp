@@ -24,15 +24,15 @@ TEST(SmfWriter, VariableLengthNumbers) {
   };
   for (const auto& [value, expected] : cases) {
     Bytes out;
-    music::appendVarLen(out, value);
+    pikarin::music::appendVarLen(out, value);
     EXPECT_EQ(out, expected) << value;
   }
   Bytes out;
-  EXPECT_THROW(music::appendVarLen(out, 0x10000000), std::invalid_argument);
+  EXPECT_THROW(pikarin::music::appendVarLen(out, 0x10000000), std::invalid_argument);
 }
 
 TEST(SmfWriter, TracksComeOutInTimeOrderAndEndWhereAsked) {
-  std::vector<music::Track> tracks(2);
+  std::vector<pikarin::music::Track> tracks(2);
   tracks[0].name("conductor");
   tracks[0].tempo(0, 120);
   tracks[0].timeSignature(0, 3, 4);
@@ -43,11 +43,11 @@ TEST(SmfWriter, TracksComeOutInTimeOrderAndEndWhereAsked) {
   tracks[1].noteOff(480, 2, 60);
   tracks[1].programChange(0, 2, 24);
 
-  const Bytes bytes = music::smfFile(tracks, 1440);
-  const auto midi = music::readSmf(bytes);
+  const Bytes bytes = pikarin::music::smfFile(tracks, 1440);
+  const auto midi = pikarin::music::readSmf(bytes);
   ASSERT_EQ(midi.tracks.size(), 2u);
   EXPECT_EQ(midi.format, 1);
-  EXPECT_EQ(midi.division, music::kTicksPerQuarter);
+  EXPECT_EQ(midi.division, pikarin::music::kTicksPerQuarter);
   EXPECT_EQ(midi.tracks[0].name, "conductor");
   const auto& tempo = midi.tracks[0].events[1];
   EXPECT_EQ(tempo.data, (Bytes{0x07, 0xA1, 0x20}));  // 500000 microseconds per quarter
@@ -64,31 +64,31 @@ TEST(SmfWriter, TracksComeOutInTimeOrderAndEndWhereAsked) {
   EXPECT_EQ(midi.tracks[1].end_tick, 1440u);
 
   tracks[1].noteOff(1441, 2, 61);
-  EXPECT_THROW(music::smfFile(tracks, 1440), std::invalid_argument);
+  EXPECT_THROW(pikarin::music::smfFile(tracks, 1440), std::invalid_argument);
   EXPECT_THROW(tracks[1].noteOn(0, 16, 60, 90), std::invalid_argument);
   EXPECT_THROW(tracks[1].noteOn(0, 0, 128, 90), std::invalid_argument);
 }
 
 TEST(SmfReader, RejectsBrokenChunks) {
-  std::vector<music::Track> tracks(1);
+  std::vector<pikarin::music::Track> tracks(1);
   tracks[0].noteOn(0, 0, 60, 90);
   tracks[0].noteOff(10, 0, 60);
-  const Bytes good = music::smfFile(tracks, 20);
-  ASSERT_NO_THROW(music::readSmf(good));
+  const Bytes good = pikarin::music::smfFile(tracks, 20);
+  ASSERT_NO_THROW(pikarin::music::readSmf(good));
 
   Bytes long_chunk = good;
   long_chunk[21] += 1;  // the track length field claims a byte more
   long_chunk.push_back(0);
-  EXPECT_THROW(music::readSmf(long_chunk), std::runtime_error);
+  EXPECT_THROW(pikarin::music::readSmf(long_chunk), std::runtime_error);
   Bytes short_chunk = good;
   short_chunk[21] -= 1;
-  EXPECT_THROW(music::readSmf(short_chunk), std::runtime_error);
+  EXPECT_THROW(pikarin::music::readSmf(short_chunk), std::runtime_error);
   Bytes truncated(good.begin(), good.end() - 1);
-  EXPECT_THROW(music::readSmf(truncated), std::runtime_error);
+  EXPECT_THROW(pikarin::music::readSmf(truncated), std::runtime_error);
 }
 
 TEST(Score, PartsMustCoverThePieceAndNotesStayInside) {
-  music::Score score("test", 4, 100);
+  pikarin::music::Score score("test", 4, 100);
   score.part({.name = "a", .program = 0}, {"c4/1", "d4/1"});
   EXPECT_THROW(score.part({.name = "b", .program = 0}, {"c4/1"}), std::invalid_argument);
   EXPECT_THROW(score.drums("kit", 100, 0, {{36, 80, {"x", "x", "x"}}}), std::invalid_argument);
@@ -96,13 +96,13 @@ TEST(Score, PartsMustCoverThePieceAndNotesStayInside) {
                std::invalid_argument);
 
   // A chord strummed slower than it lasts would spill past the end; the writer refuses.
-  music::Score late("test", 4, 100);
+  pikarin::music::Score late("test", 4, 100);
   late.part({.name = "a", .program = 0, .gate = 100, .strum = 300}, {"r/2. c4+e4+g4/4"});
   EXPECT_THROW(late.smf(), std::invalid_argument);
 }
 
 TEST(Score, ChannelsStrumAndPedal) {
-  music::Score score("test", 3, 90);
+  pikarin::music::Score score("test", 3, 90);
   score.tempo(2, 2, 60);
   for (int i = 0; i < 10; ++i) {
     score.part(
@@ -110,7 +110,7 @@ TEST(Score, ChannelsStrumAndPedal) {
         {"ped c4+e4+g4/2.", "r/2."});
   }
   score.drums("kit", 100, 0, {{36, 80, {"x..", "..x"}}});
-  const auto midi = music::readSmf(score.smf());
+  const auto midi = pikarin::music::readSmf(score.smf());
   ASSERT_EQ(midi.tracks.size(), 12u);
 
   std::uint32_t tempo_tick = 0;

@@ -76,12 +76,12 @@ TEST(PacingTest, AnimationFramesLastAtLeastTheirMinimum) {
 }
 
 // The wait lasts at least as long as it was asked to.
-TEST(PacingTest, TheComputersWaitLastsAtLeastItsLength) {
+TEST(PacingTest, TheOpponentsWaitLastsAtLeastItsLength) {
   for (const std::chrono::microseconds wait :
        {std::chrono::microseconds(10), std::chrono::microseconds(9990),
         std::chrono::microseconds(200000)}) {
     const auto start = Clock::now();
-    ComputerWaitYield(wait);
+    OpponentWaitYield(wait);
     const double elapsed = MillisecondsSince(start);
     const double minimum = Ms(wait);
     std::printf("wait %.2f ms: %.2f ms\n", minimum, elapsed);
@@ -121,11 +121,11 @@ TEST(PacingTest, WindowEventsAreHandledDuringAPacedFrame) {
   EXPECT_TRUE(handled) << "no event was handled during the wait of " << frames << " frames";
 }
 
-TEST(PacingTest, WindowEventsAreHandledDuringTheComputersWait) {
+TEST(PacingTest, WindowEventsAreHandledDuringTheOpponentsWait) {
   const auto start = Clock::now();
   std::optional<Clock::time_point> fired_at;
   QTimer::singleShot(10, Qt::PreciseTimer, [&] { fired_at = Clock::now(); });
-  ComputerWaitYield(std::chrono::milliseconds(50));
+  OpponentWaitYield(std::chrono::milliseconds(50));
   const auto end = Clock::now();
   ASSERT_TRUE(fired_at.has_value());
   EXPECT_LT(*fired_at, end) << "handled only after the run";

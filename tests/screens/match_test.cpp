@@ -72,7 +72,7 @@ TEST_F(MatchTest, ThinkingLineNamesTheOpponentDuringTheWait) {
 
 // The computer has no move after the player's: the pass notice came into view and went, and the
 // turn line stayed the player's.
-TEST_F(MatchTest, ComputerPassesAndThePassNoticeComesAndGoes) {
+TEST_F(MatchTest, OpponentPassesAndThePassNoticeComesAndGoes) {
   SetPosition({"...2....", "...2..21", "2.....2.", ".2...2..", "......2.", ".222....", "...2.2..",
                "2...21.2"});
   ClickSquare(4, 8);

@@ -16,7 +16,7 @@ void RecordingHost::AnimationFrame() {
   if (on_frame) on_frame();
 }
 
-void RecordingHost::ComputerWait(std::chrono::microseconds wait) {
+void RecordingHost::OpponentWait(std::chrono::microseconds wait) {
   waits.push_back(wait);
   std::string setting = std::to_string(wait.count()) + "us";
   for (const WaitSetting known : {WaitSetting::Fast, WaitSetting::Normal, WaitSetting::Slow}) {

@@ -20,7 +20,7 @@ class RecordingHost final : public Host {
 
   void Yield() override;
   void AnimationFrame() override;
-  void ComputerWait(std::chrono::microseconds wait) override;
+  void OpponentWait(std::chrono::microseconds wait) override;
   void Sleep(std::int32_t ms) override;
   void EndProgram() override;
 

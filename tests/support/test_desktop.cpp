@@ -14,7 +14,7 @@ void QuickHost::AnimationFrame() {
   Yield();
 }
 
-void QuickHost::ComputerWait(std::chrono::microseconds wait) {
+void QuickHost::OpponentWait(std::chrono::microseconds wait) {
   waits.push_back(wait);
   if (on_wait) {
     on_wait(wait);

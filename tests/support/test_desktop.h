@@ -23,7 +23,7 @@ class QuickHost final : public Host {
  public:
   void Yield() override;
   void AnimationFrame() override;
-  void ComputerWait(std::chrono::microseconds wait) override;
+  void OpponentWait(std::chrono::microseconds wait) override;
   void Sleep(std::int32_t ms) override;
   void EndProgram() override;
 
@@ -46,7 +46,7 @@ class RealTimeHost final : public Host {
  public:
   void Yield() override { time_.Yield(); }
   void AnimationFrame() override { time_.AnimationFrame(); }
-  void ComputerWait(std::chrono::microseconds wait) override { time_.ComputerWait(wait); }
+  void OpponentWait(std::chrono::microseconds wait) override { time_.OpponentWait(wait); }
   void Sleep(std::int32_t ms) override { time_.Sleep(ms); }
   void EndProgram() override {
     ++ends;

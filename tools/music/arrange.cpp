@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace music {
+namespace pikarin::music {
 
 Bars cat(std::initializer_list<Bars> sections) {
   Bars out;
@@ -63,4 +63,4 @@ Bars octave(int shift, const Bars& section) {
   return out;
 }
 
-}  // namespace music
+}  // namespace pikarin::music

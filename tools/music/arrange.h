@@ -8,7 +8,7 @@
 
 #include "notation.h"
 
-namespace music {
+namespace pikarin::music {
 
 Bars cat(std::initializer_list<Bars> sections);
 Bars times(int count, const Bars& section);
@@ -21,4 +21,4 @@ Bars over(std::string_view pattern, std::initializer_list<std::string_view> chor
 // The section with every note moved by whole octaves.
 Bars octave(int shift, const Bars& section);
 
-}  // namespace music
+}  // namespace pikarin::music

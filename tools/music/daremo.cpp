@@ -6,7 +6,7 @@
 #include "arrange.h"
 #include "pieces.h"
 
-namespace music {
+namespace pikarin::music {
 namespace {
 
 // Piano voicings, lowest first.
@@ -124,4 +124,4 @@ Score endingTheme() {
   return score;
 }
 
-}  // namespace music
+}  // namespace pikarin::music

@@ -6,7 +6,7 @@
 #include "arrange.h"
 #include "pieces.h"
 
-namespace music {
+namespace pikarin::music {
 namespace {
 
 const Bars kTheme = {
@@ -219,4 +219,4 @@ Score castleTheme() {
   return score;
 }
 
-}  // namespace music
+}  // namespace pikarin::music

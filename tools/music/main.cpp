@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
   try {
     const std::filesystem::path dir = argv[1];
     std::filesystem::create_directories(dir);
-    for (const music::Piece& piece : music::pieces()) {
+    for (const pikarin::music::Piece& piece : pikarin::music::pieces()) {
       const std::vector<std::uint8_t> bytes = piece.compose().smf();
       std::ofstream out(dir / piece.file, std::ios::binary | std::ios::trunc);
       out.write(reinterpret_cast<const char*>(bytes.data()),

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <stdexcept>
 
-namespace music {
+namespace pikarin::music {
 namespace {
 
 class Cursor {
@@ -129,4 +129,4 @@ std::vector<std::uint8_t> readBytes(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-}  // namespace music
+}  // namespace pikarin::music

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace music {
+namespace pikarin::music {
 
 struct MidiEvent {
   std::uint32_t tick;
@@ -37,4 +37,4 @@ struct MidiFile {
 MidiFile readSmf(const std::vector<std::uint8_t>& bytes);
 std::vector<std::uint8_t> readBytes(const std::string& path);
 
-}  // namespace music
+}  // namespace pikarin::music

@@ -4,7 +4,7 @@
 #include "arrange.h"
 #include "pieces.h"
 
-namespace music {
+namespace pikarin::music {
 namespace {
 
 const Bars kTrumpet = {
@@ -217,4 +217,4 @@ Score titleFanfare() {
   return score;
 }
 
-}  // namespace music
+}  // namespace pikarin::music

@@ -9,7 +9,7 @@
 
 #include "smf.h"
 
-namespace music {
+namespace pikarin::music {
 namespace {
 
 constexpr int kAccent = 20;
@@ -270,4 +270,4 @@ Line parseGrid(const Bars& bars, int key, std::uint32_t bar_ticks, int velocity)
   return line;
 }
 
-}  // namespace music
+}  // namespace pikarin::music

@@ -23,7 +23,7 @@
 #include <string_view>
 #include <vector>
 
-namespace music {
+namespace pikarin::music {
 
 using Bars = std::vector<std::string>;
 
@@ -59,4 +59,4 @@ std::uint32_t parseDuration(std::string_view text);
 Line parseLine(const Bars& bars, const LineStyle& style);
 Line parseGrid(const Bars& bars, int key, std::uint32_t bar_ticks, int velocity);
 
-}  // namespace music
+}  // namespace pikarin::music

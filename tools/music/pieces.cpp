@@ -1,6 +1,6 @@
 #include "pieces.h"
 
-namespace music {
+namespace pikarin::music {
 
 const std::vector<Piece>& pieces() {
   static const std::vector<Piece> all{{"msensei.mid", &titleFanfare, false},
@@ -10,4 +10,4 @@ const std::vector<Piece>& pieces() {
   return all;
 }
 
-}  // namespace music
+}  // namespace pikarin::music

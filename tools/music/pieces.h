@@ -5,7 +5,7 @@
 
 #include "score.h"
 
-namespace music {
+namespace pikarin::music {
 
 Score titleFanfare();  // title screen, played once
 Score matchTheme();    // the first three matches, looped
@@ -20,4 +20,4 @@ struct Piece {
 
 const std::vector<Piece>& pieces();
 
-}  // namespace music
+}  // namespace pikarin::music

@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path folder = argv[2];
   const std::filesystem::path recordings = argv[3];
-  for (const music::Piece& piece : music::pieces()) {
+  for (const pikarin::music::Piece& piece : pikarin::music::pieces()) {
     const std::filesystem::path midi_path = folder / piece.file;
     std::filesystem::path ogg_path = midi_path;
     ogg_path.replace_extension(".ogg");
@@ -40,9 +40,10 @@ int main(int argc, char** argv) {
     std::filesystem::path wave_part = wave_path;
     wave_part += ".part";
     try {
-      const music::MidiFile midi = music::readSmf(music::readBytes(midi_path.string()));
-      music::Recording recording = music::recordPiece(midi, argv[1], piece.loops);
-      music::master(recording, kLoudnessDb, kCeilingDb);
+      const pikarin::music::MidiFile midi =
+          pikarin::music::readSmf(pikarin::music::readBytes(midi_path.string()));
+      pikarin::music::Recording recording = pikarin::music::recordPiece(midi, argv[1], piece.loops);
+      pikarin::music::master(recording, kLoudnessDb, kCeilingDb);
       // Both are encoded from the same 16-bit samples, so the wave file is exactly what the
       // Ogg file was made from. Written aside and then renamed, so an interrupted build leaves
       // no half a recording.

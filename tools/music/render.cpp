@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <tuple>
 
-namespace music {
+namespace pikarin::music {
 namespace {
 
 struct TempoChange {
@@ -275,4 +275,4 @@ double master(Recording& recording, double loudness_db, double ceiling_db) {
   return gain;
 }
 
-}  // namespace music
+}  // namespace pikarin::music

@@ -9,7 +9,7 @@
 
 #include "midi_reader.h"
 
-namespace music {
+namespace pikarin::music {
 
 inline constexpr int kRecordingRate = 44100;
 
@@ -55,4 +55,4 @@ double master(Recording& recording, double loudness_db, double ceiling_db);
 double loudnessDb(const Recording& recording);
 double peakDb(const Recording& recording);
 
-}  // namespace music
+}  // namespace pikarin::music

@@ -5,7 +5,7 @@
 
 #include "smf.h"
 
-namespace music {
+namespace pikarin::music {
 namespace {
 
 constexpr int kVolume = 7;
@@ -106,4 +106,4 @@ std::vector<std::uint8_t> Score::smf() const {
   return smfFile(tracks, end);
 }
 
-}  // namespace music
+}  // namespace pikarin::music

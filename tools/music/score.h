@@ -8,7 +8,7 @@
 
 #include "notation.h"
 
-namespace music {
+namespace pikarin::music {
 
 struct Instrument {
   std::string name;
@@ -57,4 +57,4 @@ class Score {
   int next_channel_ = 0;
 };
 
-}  // namespace music
+}  // namespace pikarin::music

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace music {
+namespace pikarin::music {
 namespace {
 
 std::uint8_t byte(int value) {
@@ -133,4 +133,4 @@ std::vector<std::uint8_t> smfFile(const std::vector<Track>& tracks, std::uint32_
   return out;
 }
 
-}  // namespace music
+}  // namespace pikarin::music

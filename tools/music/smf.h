@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace music {
+namespace pikarin::music {
 
 inline constexpr int kTicksPerQuarter = 480;
 // Channel 10 of the General MIDI standard, counted from zero.
@@ -43,4 +43,4 @@ class Track {
 // A format-1 file: the first track is the conductor track by convention.
 std::vector<std::uint8_t> smfFile(const std::vector<Track>& tracks, std::uint32_t end_tick);
 
-}  // namespace music
+}  // namespace pikarin::music

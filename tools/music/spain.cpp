@@ -6,7 +6,7 @@
 #include "arrange.h"
 #include "pieces.h"
 
-namespace music {
+namespace pikarin::music {
 namespace {
 
 // Guitar voicings.
@@ -202,4 +202,4 @@ Score matchTheme() {
   return score;
 }
 
-}  // namespace music
+}  // namespace pikarin::music
