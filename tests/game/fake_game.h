@@ -36,7 +36,7 @@ struct FakeGame {
   }
   // Runs story step n, as a jump there through the stage select and a click on the caption.
   void RunStep(int n) {
-    game.JumpToStoryStep(static_cast<int>(n));
+    game.JumpToStoryStep(n);
     game.story().Advance();
   }
   // The player points at square (x, y) and clicks.

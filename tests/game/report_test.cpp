@@ -10,7 +10,7 @@ namespace pikarin {
 namespace {
 
 Square At(const char* name) {
-  return {static_cast<int>(name[0] - 'A' + 1), static_cast<int>(name[1] - '0')};
+  return {name[0] - 'A' + 1, name[1] - '0'};
 }
 
 class Report : public ::testing::Test {

@@ -8,7 +8,7 @@ namespace pikarin::narration {
 namespace {
 
 Square At(const char* name) {
-  return {static_cast<int>(name[0] - 'A' + 1), static_cast<int>(name[1] - '0')};
+  return {name[0] - 'A' + 1, name[1] - '0'};
 }
 
 const Listener kListener{"カビ隊長", [](StoryPicture picture) {

@@ -98,7 +98,7 @@ Compositor::Compositor(X11 x11) {
     if (read(report[0], &c, 1) != 1) break;  // mutter ended
     if (c != '\n') {
       line += c;
-    } else if (line.rfind("session ", 0) == 0) {
+    } else if (line.starts_with("session ")) {
       done = true;
     } else {
       line.clear();  // mutter's own output

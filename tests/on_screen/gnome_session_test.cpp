@@ -57,10 +57,10 @@ struct Placed {
   bool HasTitleBar() const { return frame.size() == 4 && frame[2] > frame[3]; }
   bool Frameless() const { return frame == std::vector<std::uint32_t>{0, 0, 0, 0}; }
   bool Allows(const std::string& action) const {
-    return std::find(actions.begin(), actions.end(), "_NET_WM_ACTION_" + action) != actions.end();
+    return std::ranges::find(actions, "_NET_WM_ACTION_" + action) != actions.end();
   }
   bool InTaskbar() const {
-    return std::find(states.begin(), states.end(), "_NET_WM_STATE_SKIP_TASKBAR") == states.end();
+    return std::ranges::find(states, "_NET_WM_STATE_SKIP_TASKBAR") == states.end();
   }
 };
 

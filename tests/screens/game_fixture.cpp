@@ -63,7 +63,7 @@ void GameTest::ClickCaption() {
 }
 
 void GameTest::RunStep(int n) {
-  game_->JumpToStoryStep(static_cast<int>(n));
+  game_->JumpToStoryStep(n);
   ClickCaption();
 }
 
