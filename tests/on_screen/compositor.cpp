@@ -26,10 +26,11 @@ namespace {
 // beside it): it starts the X server before it runs the session's first program.
 constexpr std::chrono::seconds kStartTimeout{60};
 
-// The session's first program: tells the test the session's displays, then stays as long as the
-// test program runs (mutter ends with it). Checked once a second, also when the test crashes.
+// The session's first program: tells the test the session's displays and bus, then stays as long as
+// the test program runs (mutter ends with it). Checked once a second, also when the test crashes.
 constexpr const char* kReporter =
-    "printf 'session %s %s %s\\n' \"$WAYLAND_DISPLAY\" \"${DISPLAY:--}\" \"${XAUTHORITY:--}\"; "
+    "printf 'session %s %s %s %s\\n' \"$WAYLAND_DISPLAY\" \"${DISPLAY:--}\" \"${XAUTHORITY:--}\" "
+    "\"$DBUS_SESSION_BUS_ADDRESS\"; "
     "exec tail --pid=\"$1\" -f /dev/null >/dev/null";
 
 }  // namespace
@@ -117,7 +118,7 @@ Compositor::Compositor(X11 x11) {
     return;
   }
   std::istringstream fields(line.substr(8));
-  fields >> wayland_display_ >> display_ >> xauthority_;
+  fields >> wayland_display_ >> display_ >> xauthority_ >> session_bus_;
   if (display_ == "-") display_.clear();
   if (xauthority_ == "-") xauthority_.clear();
   if (x11 == X11::XWayland && display_.empty()) error_ = "mutter started no XWayland\n" + Report();
@@ -152,6 +153,9 @@ void Compositor::EnterSession() const {
     setenv("DISPLAY", display_.c_str(), 1);
     setenv("XAUTHORITY", xauthority_.c_str(), 1);
   }
+  // A desktop session always has its bus; Qt 6.8 warns on standard error in a GNOME session
+  // without one.
+  setenv("DBUS_SESSION_BUS_ADDRESS", session_bus_.c_str(), 1);
   setenv("XDG_SESSION_TYPE", "wayland", 1);
   setenv("XDG_CURRENT_DESKTOP", "GNOME", 1);
   unsetenv("QT_QPA_PLATFORM");

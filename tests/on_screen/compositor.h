@@ -29,8 +29,8 @@ class Compositor {
   const std::string& xauthority() const { return xauthority_; }
 
   // Points this process's environment at the session, as a desktop session would: the Wayland
-  // and X displays (DISPLAY unset without X), a GNOME session on Wayland, and no platform
-  // chosen for Qt.
+  // and X displays (DISPLAY unset without X), the session's bus, a GNOME session on Wayland,
+  // and no platform chosen for Qt.
   void EnterSession() const;
 
   // Whether mutter still runs, and the end of its log, for a test that failed.
@@ -48,6 +48,7 @@ class Compositor {
   std::string wayland_display_;
   std::string display_;
   std::string xauthority_;
+  std::string session_bus_;
   std::string error_;
 };
 
